@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+# ./test.sh --sanitize builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+
+dir=build
+cmake_args=()
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build-sanitize
+    cmake_args+=(-DBIMBULA_SANITIZE=ON)
+fi
+
+bimbula_install_missing
+bimbula_build "$dir" "${cmake_args[@]}"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,27 @@
+# Sourced by run.sh and test.sh: installs what the build needs (only what is missing) and builds.
+# Usage: bimbula_setup BUILD_DIR [extra cmake args...]
+
+BIMBULA_PACKAGES=(
+    cmake g++ make
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-qpa-plugins
+    libgl-dev fonts-liberation
+)
+
+bimbula_install_missing() {
+    local missing=() pkg
+    for pkg in "${BIMBULA_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+bimbula_build() {
+    local dir="$1"; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}
