@@ -1,0 +1,272 @@
+#include "ui/uMain.h"
+
+#include "records/SettingsFile.h"
+#include "ui/Forms.h"
+#include "ui/WindowFrames.h"
+#include "ui/uAbout.h"
+#include "ui/uGenerate.h"
+#include "ui/uHall.h"
+#include "ui/uHelp.h"
+#include "ui/uName.h"
+#include "ui/uOptions.h"
+#include "ui/uSelect.h"
+#include "ui/uStat.h"
+
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+TForm1::TForm1(SoundSink& sound, QWidget* parent) : QMainWindow(parent), Game(static_cast<GameHost&>(*this)), fx(sound)
+{
+    Form1 = this;
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(resourceIcon(QStringLiteral("icon")));
+    ui.centralwidget->setFixedSize(595, 346);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    shownColorPictures.fill(NoPicture);
+    for (auto& column : shownCellPictures)
+        column.fill(NoPicture);
+
+    createBoard();
+    connectHandlers();
+    Timer2.setInterval(1000);
+    Timer3.setInterval(460);
+    Timer4.setInterval(2500);
+
+    FormCreate();
+    syncView();
+}
+
+TForm1::~TForm1()
+{
+    Form1 = nullptr;
+}
+
+void TForm1::createBoard()
+{
+    const int width = ui.Panel1->width() / BoardSize;
+    const int height = ui.Panel1->height() / BoardSize;
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row) {
+            auto* button = new QToolButton(ui.Panel1);
+            button->setObjectName(QStringLiteral("Cell%1_%2").arg(col).arg(row));
+            button->setGeometry((col - 1) * width, (row - 1) * height, width, height);
+            button->setCheckable(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setIconSize(ImageList::Size);
+            button->setProperty("col", col);
+            button->setProperty("row", row);
+            connect(button, &QToolButton::clicked, this, &TForm1::BoardButtonClick);
+            Buttons[col][row] = button;
+        }
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui.BitBtn3, &QToolButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(ui.BitBtn1, &QToolButton::clicked, this, &TForm1::ReStartGame);
+    connect(ui.jjtkkezdse1, &QAction::triggered, this, &TForm1::ReStartGame);
+    connect(ui.SpeedButton1, &QToolButton::clicked, this, &TForm1::btnExitClick);
+    connect(ui.Kilps1, &QAction::triggered, this, &TForm1::btnExitClick);
+    connect(ui.btnSound, &QToolButton::clicked, this, &TForm1::btnSoundClick);
+    connect(ui.bntHall, &QToolButton::clicked, this, &TForm1::LegjobbClick);
+    connect(ui.Belltsok1, &QAction::triggered, this, &TForm1::Belltsokpanel1Click);
+    connect(ui.Sg2, &QAction::triggered, this, &TForm1::Sg2Click);
+    connect(ui.Nvjegy1, &QAction::triggered, this, &TForm1::Nvjegy1Click);
+    connect(ui.Sznsklajrarajzolsa1, &QAction::triggered, this, &TForm1::Sznsklajrarajzolsa1Click);
+
+    ReinitMenu = new QMenu(this);
+    ReinitMenu->setObjectName(QStringLiteral("ReinitMenu"));
+    ReinitMenu->addAction(ui.Sznsklajrarajzolsa1);
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label3), static_cast<QWidget*>(ui.color1), static_cast<QWidget*>(ui.color2),
+                       static_cast<QWidget*>(ui.color3), static_cast<QWidget*>(ui.color4), static_cast<QWidget*>(ui.color5),
+                       static_cast<QWidget*>(ui.TrackBar1), static_cast<QWidget*>(ui.BitBtn3)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& pos) { ReinitMenu->popup(w->mapToGlobal(pos)); });
+    }
+
+    connect(&Timer2, &QTimer::timeout, this, [this] {
+        Game::Timer2Timer();
+        if (ui.StatusBar1->text() != view.StatusBar1)
+            ui.StatusBar1->setText(view.StatusBar1);
+    });
+    connect(&Timer3, &QTimer::timeout, this, [this] {
+        Game::Timer3Timer();
+        syncGauges();
+    });
+    connect(&Timer4, &QTimer::timeout, this, [this] {
+        Game::Timer4Timer();
+        syncCells();
+    });
+}
+
+void TForm1::startTimers()
+{
+    timersStarted = true;
+    Timer2.start();
+    Timer4.start();
+    if (view.blinkTimerRunning)
+        Timer3.start();
+}
+
+void TForm1::afterHandler()
+{
+    syncView();
+    showErrors();
+}
+
+void TForm1::showErrors()
+{
+    for (const QString& error : takeErrors())
+        QMessageBox::critical(this, QStringLiteral("Bimbula 3.0"), error);
+}
+
+// --- handlers -------------------------------------------------------------
+
+void TForm1::BoardButtonClick()
+{
+    const QObject* button = sender();
+    Game::BoardButtonClick(button->property("col").toInt(), button->property("row").toInt());
+    afterHandler();
+}
+
+void TForm1::BitBtn3Click()
+{
+    Game::BitBtn3Click();
+    afterHandler();
+}
+
+void TForm1::ReStartGame()
+{
+    Game::ReStartGame();
+    afterHandler();
+}
+
+void TForm1::btnExitClick()
+{
+    PlayFx(QStringLiteral("fx_click"));
+    Belltsokmentse1Click();
+    close();
+}
+
+void TForm1::btnSoundClick()
+{
+    PlayFx(QStringLiteral("Fx_click"));
+    SoundOn = ui.btnSound->isChecked();
+    view.soundButtonPressed = SoundOn;
+    Form10->ui.CheckBox3->setChecked(SoundOn);
+}
+
+void TForm1::LegjobbClick()
+{
+    PlayFx(QStringLiteral("Fx_Click"));
+    if (ui.bntHall->isChecked()) {
+        Form2->writeHeaders();
+        Form2->FillHallGrid();
+        Form2->show();
+    } else {
+        Form2->hide();
+    }
+}
+
+void TForm1::Belltsokpanel1Click()
+{
+    Form10->showBackgroundPreview();
+    Form10->exec();
+    UpdateLifeColors();
+    afterHandler();
+}
+
+void TForm1::Belltsokmentse1Click()
+{
+    Form10->saveSettings();
+    RedrawColorOrder();
+    syncColorOrder(true);
+}
+
+void TForm1::Sg2Click()
+{
+    Form7->exec();
+}
+
+void TForm1::Nvjegy1Click()
+{
+    Form3->setBackdrop(ui.Image1->pixmap());
+    Form3->exec();
+    RedrawColorOrder();
+    syncColorOrder(true);
+}
+
+void TForm1::Sznsklajrarajzolsa1Click()
+{
+    RedrawColorOrder();
+    syncColorOrder(true);
+}
+
+void TForm1::Play()
+{
+    PlayFx(Form10->PreviewFx);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!centered) {
+        centered = true;
+        WindowFrames::centerOnScreen(this);
+    }
+    Sznsklajrarajzolsa1Click();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // The hall of fame may still be open; closing the main window ends the program all the same.
+    QCoreApplication::quit();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Sznsklajrarajzolsa1Click();
+}
+
+// --- what the game asks of the windows ------------------------------------
+
+void TForm1::playSound(const QString& name) { fx.play(name); }
+
+bool TForm1::optionChecked(Option option) const { return Form10->optionBox(option)->isChecked(); }
+
+int TForm1::giftFrequency() const { return Form10->ui.TrackBar1->value(); }
+
+int TForm1::chooseGift()
+{
+    syncView();
+    Form8->exec();
+    return Form8->selectedIndex();
+}
+
+void TForm1::showPrize(int k)
+{
+    syncView();
+    Form9->showPrize(ImageList1.icon(k + 4), prizeText(k));
+}
+
+QString TForm1::askPlayerName(const NameDialogTexts& texts)
+{
+    syncView();
+    return Form4->askName(texts);
+}
+
+void TForm1::showStatistics(const StatisticsTexts& texts)
+{
+    syncView();
+    Form6->showStatistics(texts);
+}
+
+void TForm1::hallOfFameChanged() { Form2->FillHallGrid(); }
