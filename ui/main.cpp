@@ -1,17 +1,11 @@
 // The entry sequence: splash, the windows in their fixed order, then the event loop.
+#include "records/ProgramDir.h"
 #include "sound/QtSoundSink.h"
 #include "ui/Forms.h"
 #include "ui/ImageList.h"
-#include "ui/uAbout.h"
-#include "ui/uGenerate.h"
-#include "ui/uHall.h"
-#include "ui/uHelp.h"
+#include "ui/WindowSet.h"
 #include "ui/uMain.h"
-#include "ui/uName.h"
-#include "ui/uOptions.h"
-#include "ui/uSelect.h"
 #include "ui/uSplash.h"
-#include "ui/uStat.h"
 
 #include <QApplication>
 #include <memory>
@@ -29,31 +23,13 @@ int main(int argc, char* argv[])
 
     auto splash = std::make_unique<TForm5>();
     splash->showNow();
-
     QtSoundSink sound;
-    TForm1 main(sound);
-    splash->advance();
-    TForm2 hall(&main);
-    splash->advance();
-    TForm3 about(&main);
-    splash->advance();
-    TForm4 name(&main);
-    splash->advance();
-    TForm6 statistics(&main);
-    splash->advance();
-    TForm7 help(&main);
-    splash->advance();
-    TForm8 choice(&main);
-    splash->advance();
-    TForm9 prize(&main);
-    splash->advance();
-    TForm10 options(&main);
-
+    WindowSet windows(sound, ProgramDir(), [&] { splash->advance(); });
     splash.reset();
     Form5 = nullptr;
 
-    main.show();
-    main.startTimers();
-    main.showErrors();
+    windows.main->show();
+    windows.main->startTimers();
+    windows.main->showErrors();
     return QApplication::exec();
 }

@@ -17,9 +17,11 @@
 #include <QMessageBox>
 #include <QToolButton>
 
-TForm1::TForm1(SoundSink& sound, QWidget* parent) : QMainWindow(parent), Game(static_cast<GameHost&>(*this)), fx(sound)
+TForm1::TForm1(SoundSink& sound, const QString& dataDir, QWidget* parent)
+    : QMainWindow(parent), Game(static_cast<GameHost&>(*this)), fx(sound)
 {
     Form1 = this;
+    this->dataDir = dataDir;
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -19,7 +19,7 @@ class TForm1 : public QMainWindow, public GameHost, public Game {
     Q_OBJECT
 
 public:
-    explicit TForm1(SoundSink& sound, QWidget* parent = nullptr);
+    TForm1(SoundSink& sound, const QString& dataDir, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Ui::TForm1 ui;

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+// Bytes from hex text; spaces are ignored.
+inline QByteArray hexBytes(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes a directory and every file in it read-only for everyone while in scope.
+class ReadOnlyDirectory {
+public:
+    explicit ReadOnlyDirectory(const QString& path) : dir_(path)
+    {
+        for (const QString& name : dir_.entryList(QDir::Files))
+            QFile::setPermissions(dir_.filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(dir_.path(), ReadAndEnter);
+    }
+    ~ReadOnlyDirectory()
+    {
+        QFile::setPermissions(dir_.path(), ReadAndEnter | QFile::WriteOwner);
+        for (const QString& name : dir_.entryList(QDir::Files))
+            QFile::setPermissions(dir_.filePath(name),
+                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
+    ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
+
+private:
+    static constexpr QFile::Permissions ReadAndEnter =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QDir dir_;
+};
+
+// Root ignores permission bits, so a test that needs them to bite runs as
+// "nobody" while this is in scope. Outside root it changes nothing.
+class UnprivilegedUser {
+public:
+    UnprivilegedUser()
+    {
+#ifdef Q_OS_UNIX
+        dropped_ = geteuid() == 0 && seteuid(Nobody) == 0;
+#endif
+    }
+    ~UnprivilegedUser()
+    {
+#ifdef Q_OS_UNIX
+        if (dropped_ && seteuid(0) != 0)
+            qFatal("cannot return to root after running as nobody");
+#endif
+    }
+    UnprivilegedUser(const UnprivilegedUser&) = delete;
+    UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+private:
+    static constexpr int Nobody = 65534;
+    bool dropped_ = false;
+};
+
+// Lets no file of this process grow beyond maxBytes while in scope: a way
+// to make a write fail after the file was created, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long maxBytes)
+    {
+#ifdef Q_OS_UNIX
+        if (getrlimit(RLIMIT_FSIZE, &old_) != 0)
+            return;
+        rlimit limit = old_;
+        limit.rlim_cur = rlim_t(maxBytes);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+        Q_UNUSED(maxBytes);
+#endif
+    }
+    ~FileSizeLimit()
+    {
+#ifdef Q_OS_UNIX
+        if (active_)
+            setrlimit(RLIMIT_FSIZE, &old_);
+        if (oldHandler_ != SIG_ERR)
+            std::signal(SIGXFSZ, oldHandler_);
+#endif
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+#ifdef Q_OS_UNIX
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_ERR;
+#endif
+};
