@@ -91,19 +91,29 @@ void TForm1::connectHandlers()
                 [this, w](const QPoint& pos) { ReinitMenu->popup(w->mapToGlobal(pos)); });
     }
 
-    connect(&Timer2, &QTimer::timeout, this, [this] {
-        Game::Timer2Timer();
-        if (ui.StatusBar1->text() != view.StatusBar1)
-            ui.StatusBar1->setText(view.StatusBar1);
-    });
-    connect(&Timer3, &QTimer::timeout, this, [this] {
-        Game::Timer3Timer();
-        syncGauges();
-    });
-    connect(&Timer4, &QTimer::timeout, this, [this] {
-        Game::Timer4Timer();
-        syncCells();
-    });
+    connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(&Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    connect(&Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+}
+
+// The status line changes every second: only its text is touched, never the layout.
+void TForm1::Timer2Timer()
+{
+    Game::Timer2Timer();
+    if (ui.StatusBar1->text() != view.StatusBar1)
+        ui.StatusBar1->setText(view.StatusBar1);
+}
+
+void TForm1::Timer3Timer()
+{
+    Game::Timer3Timer();
+    syncGauges();
+}
+
+void TForm1::Timer4Timer()
+{
+    Game::Timer4Timer();
+    syncCells();
 }
 
 void TForm1::startTimers()

@@ -46,6 +46,9 @@ public:
     void Nvjegy1Click();
     void Sznsklajrarajzolsa1Click();
     void Play();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
 
     // --- what the game asks of the windows ---
     void playSound(const QString& name) override;
