@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPainter>
+
+// Lettered pictures: the product banner, the logo beside the score and the settings banner.
+void paintProductBanner(QPainter &painter, qreal scale);
+void paintLogo(QPainter &painter, qreal scale);
+void paintSettingsBanner(QPainter &painter, qreal scale);

@@ -1,0 +1,50 @@
+#include "Catalogue.h"
+
+#include "Balls.h"
+#include "Banners.h"
+#include "Gifts.h"
+#include "Glyphs.h"
+#include "Jewels.h"
+#include "Wall.h"
+
+namespace {
+
+Picture glyph(const char *name, void (*paint)(QPainter &))
+{
+    return Picture{QStringLiteral("glyph_") + QLatin1String(name), {16, 16},
+                   [paint](QPainter &p, qreal) { paint(p); }};
+}
+
+} // namespace
+
+QList<Picture> catalogue()
+{
+    QList<Picture> pictures;
+    for (int colour = 1; colour <= 5; ++colour) {
+        pictures << Picture{QStringLiteral("ball%1").arg(colour), {24, 25}, [colour](QPainter &p, qreal s) {
+                                paintBall(p, s, QRectF(1, 1.5, 22, 22), ballLook(colour));
+                            }};
+    }
+    for (int code = 10; code <= 16; ++code) {
+        pictures << Picture{QStringLiteral("gift%1").arg(code), {24, 25},
+                            [code](QPainter &p, qreal) { paintGift(p, code); }};
+    }
+    pictures << Picture{QStringLiteral("icon"), {32, 32},
+                        [](QPainter &p, qreal s) { paintBall(p, s, QRectF(1, 1, 30, 30), iconLook()); }};
+    // For the window manager, which may want a large icon.
+    pictures << Picture{QStringLiteral("icon256"), {256, 256},
+                        [](QPainter &p, qreal s) { paintBall(p, s, QRectF(6, 6, 244, 244), iconLook()); },
+                        false};
+    pictures << Picture{QStringLiteral("banner"), {300, 100}, paintProductBanner};
+    pictures << Picture{QStringLiteral("background"), {360, 350}, paintWall};
+    pictures << Picture{QStringLiteral("logo"), {120, 40}, paintLogo};
+    pictures << Picture{QStringLiteral("settings_banner"), {201, 41}, paintSettingsBanner};
+    pictures << glyph("bulb", paintBulb) << glyph("sound", paintLoudspeaker) << glyph("pencil", paintPencil)
+             << glyph("exit", paintNoEntry) << glyph("arrow", paintRightArrow) << glyph("play", paintPlay)
+             << glyph("ok", paintCheckMark);
+    for (int kind = 1; kind <= 5; ++kind) {
+        pictures << Picture{QStringLiteral("jewel%1").arg(kind), {17, 17},
+                            [kind](QPainter &p, qreal) { paintJewel(p, kind); }};
+    }
+    return pictures;
+}
