@@ -1,0 +1,27 @@
+#include "sound/QtSoundSink.h"
+
+#include "sound/FxBank.h"
+
+QtSoundSink::QtSoundSink()
+    : bank_(new FxBank)
+{
+    thread_.setObjectName(QStringLiteral("sound"));
+    bank_->moveToThread(&thread_);
+    thread_.start();
+    QMetaObject::invokeMethod(bank_, [bank = bank_] { bank->load(); }, Qt::QueuedConnection);
+}
+
+QtSoundSink::~QtSoundSink()
+{
+    // The effects must go on their own thread, after every sound asked for so far.
+    QMetaObject::invokeMethod(bank_, [bank = bank_] {
+        delete bank;
+        QThread::currentThread()->quit();
+    }, Qt::QueuedConnection);
+    thread_.wait();
+}
+
+void QtSoundSink::play(const QString& fxName)
+{
+    QMetaObject::invokeMethod(bank_, [bank = bank_, fxName] { bank->play(fxName); }, Qt::QueuedConnection);
+}
