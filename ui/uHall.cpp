@@ -37,10 +37,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     WindowFrames::toolWindow(this);
     setModal(false);
     move(0, 0);
+    // Qt counts the grid line inside a cell; the widths and the row height are without it.
     for (int col = 0; col < 7; ++col)
-        ui.StringGrid1->setColumnWidth(col, ColumnWidths[col]);
+        ui.StringGrid1->setColumnWidth(col, ColumnWidths[col] + 1);
     for (int row = 0; row < 11; ++row)
-        ui.StringGrid1->setRowHeight(row, 17);
+        ui.StringGrid1->setRowHeight(row, 17 + 1);
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::close);
     connect(ui.CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
 }
