@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardText.h"
 #include "sound/SoundSink.h"
 #include "ui/Forms.h"
 #include "ui/WindowSet.h"
@@ -57,28 +58,10 @@ inline void whenModal(std::function<void(QWidget*)> answer)
     poll->start();
 }
 
-// A fixed board for the tests that play: rows top to bottom, '.' free, '1'..'5' balls, 'a'..'g' gifts.
+// A fixed board for the tests that play, shown on the window.
 inline void layBoard(TForm1& game, const QStringList& rows, std::array<quint8, 5> order)
 {
-    game.HolesOnBoard = 0;
-    for (int row = 1; row <= 10; ++row)
-        for (int col = 1; col <= 10; ++col) {
-            const QChar c = rows[row - 1][col - 1];
-            CellView& cell = game.view.cell(col, row);
-            cell = CellView{};
-            quint8 code = CellFree;
-            if (c >= u'1' && c <= u'5') {
-                code = quint8(c.unicode() - u'0');
-                cell.picture = ballPicture(code);
-            } else if (c >= u'a' && c <= u'g') {
-                code = quint8(GiftClearHoles + (c.unicode() - u'a'));
-                cell.picture = giftPicture(code);
-            }
-            game.Board[col][row] = code;
-        }
-    for (int p = 1; p <= 5; ++p)
-        game.ColorOrder[p] = order[p - 1];
-    game.OrderPos = 1;
-    game.Selected = false;
+    layBoardText(game, rows);
+    setColorOrder(game, order);
     game.syncView();
 }
