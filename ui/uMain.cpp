@@ -25,7 +25,6 @@ TForm1::TForm1(SoundSink& sound, const QString& dataDir, QWidget* parent)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(resourceIcon(QStringLiteral("icon")));
     ui.centralwidget->setFixedSize(595, 346);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     shownColorPictures.fill(NoPicture);
