@@ -1,6 +1,7 @@
 #include "ui/uMain.h"
 
 #include "records/SettingsFile.h"
+#include "ui/BoardCell.h"
 #include "ui/Forms.h"
 #include "ui/WindowFrames.h"
 #include "ui/uAbout.h"
@@ -52,11 +53,9 @@ void TForm1::createBoard()
     const int height = ui.Panel1->height() / BoardSize;
     for (int col = 1; col <= BoardSize; ++col)
         for (int row = 1; row <= BoardSize; ++row) {
-            auto* button = new QToolButton(ui.Panel1);
+            auto* button = new BoardCell(ui.Panel1);
             button->setObjectName(QStringLiteral("Cell%1_%2").arg(col).arg(row));
             button->setGeometry((col - 1) * width, (row - 1) * height, width, height);
-            button->setCheckable(true);
-            button->setFocusPolicy(Qt::NoFocus);
             button->setIconSize(ImageList::Size);
             button->setProperty("col", col);
             button->setProperty("row", row);
