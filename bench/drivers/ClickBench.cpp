@@ -1,0 +1,158 @@
+// Click latency on the real, shown main window: one click on a cell button until the
+// window has repainted what changed. Usage: bimbula_bench_click game|bare [CLICKS]
+#include "Timings.h"
+
+#include "BareWindow.h"
+#include "sound/QtSoundSink.h"
+#include "ui/WindowSet.h"
+#include "ui/uMain.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int WarmUpClicks = 100;
+
+// Counts the widgets painted, to prove that every timed click reached the screen.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Cell {
+    int col, row;
+};
+
+bool near(Cell a, Cell b, int distance)
+{
+    return std::abs(a.col - b.col) <= distance && std::abs(a.row - b.row) <= distance;
+}
+
+// The next four clicks on the game's own board: select a ball of the colour to move, click a
+// cell too far to reach (drops it), select it again, step next to it. Empty when no ball can step.
+std::vector<Cell> nextCycle(const TForm1& game)
+{
+    std::vector<Cell> free;
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row)
+            if (game.isFreeCell(col, row))
+                free.push_back({col, row});
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row) {
+            const Cell ball{col, row};
+            if (game.Board[col][row] != game.currentColor() || game.isHole(col, row))
+                continue;
+            const Cell* step = nullptr;
+            const Cell* away = nullptr;
+            for (const Cell& cell : free) {
+                if (!step && near(cell, ball, 1))
+                    step = &cell;
+                if (!away && !near(cell, ball, 2))
+                    away = &cell;
+            }
+            if (step && away)
+                return {ball, *away, ball, *step};
+        }
+    return {};
+}
+
+using ClickSource = std::function<QToolButton*()>;
+
+// Serves the game's clicks cycle by cycle, keeping the game alive between cycles.
+ClickSource gameClicks(TForm1& game)
+{
+    auto queue = std::make_shared<std::vector<Cell>>();
+    return [&game, queue]() -> QToolButton* {
+        if (queue->empty()) {
+            // Steps cost life; an ended game would open its dialogs.
+            if (game.Life < 5)
+                game.Life = 20;
+            *queue = nextCycle(game);
+            if (queue->empty()) {
+                game.NewGame();
+                game.syncView();
+                *queue = nextCycle(game);
+            }
+            std::reverse(queue->begin(), queue->end());
+        }
+        const Cell cell = queue->back();
+        queue->pop_back();
+        return game.Buttons[cell.col][cell.row];
+    };
+}
+
+int measure(QWidget& window, const ClickSource& nextButton, int clicks)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    Timings timings;
+    int unpainted = 0;
+    for (int i = 0; i < WarmUpClicks + clicks; ++i) {
+        QToolButton* button = nextButton();
+        // Events from the click before belong to that click, not to this one.
+        QCoreApplication::processEvents();
+        const int paintsBefore = counter.paints;
+        const auto click = [button] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        };
+        if (i < WarmUpClicks) {
+            click();
+            continue;
+        }
+        timings.time(click);
+        if (counter.paints == paintsBefore)
+            ++unpainted;
+    }
+    timings.report("click");
+    std::printf("click_unpainted %d\n", unpainted);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int clicks = argc > 2 ? std::atoi(argv[2]) : 1000;
+
+    if (mode == QLatin1String("bare")) {
+        BareWindow window;
+        int next = 0;
+        return measure(window, [&] { return window.cell(next++ % BareWindow::CellCount); }, clicks);
+    }
+    if (mode != QLatin1String("game")) {
+        std::fprintf(stderr, "usage: bimbula_bench_click game|bare [CLICKS]\n");
+        return 2;
+    }
+    // Set up as the game's own start-up does, on a data folder of its own.
+    QApplication::setApplicationName(QStringLiteral("Bimbula 3.0"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QTemporaryDir data;
+    QtSoundSink sound;
+    WindowSet windows(sound, data.path() + u'/');
+    return measure(*windows.main, gameClicks(*windows.main), clicks);
+}

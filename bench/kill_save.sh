@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Kills the save loop KILLS times (default 1000) at random moments and checks
+# after each kill that both data files hold a whole old or new version.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+bimbula_install_missing
+dir=build-robust
+cmake -S . -B "$dir" >/dev/null
+cmake --build "$dir" --target tst_robustness_killsave --parallel "$(nproc)" >/dev/null
+BIMBULA_KILLS="${1:-1000}" QT_QPA_PLATFORM=offscreen "$dir/tst_robustness_killsave"

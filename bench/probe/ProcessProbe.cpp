@@ -1,0 +1,200 @@
+// Starts a program and measures it from outside, the way a person sees it:
+//   startup -- CMD...             ms from exec until its first ordinary top-level window is mapped
+//   pss MS -- CMD...              its proportional set size (kB) MS ms after exec
+//   idle SETTLE WINDOW -- CMD...  CPU ms and thread wake-ups over WINDOW ms, SETTLE ms after exec
+// Prints one "name value" line per figure; the program is ended afterwards.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "probe: %s\n", what);
+    std::exit(2);
+}
+
+pid_t spawn(char** argv)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0)
+        fail("cannot start the program");
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void end(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+xcb_atom_t atom(xcb_connection_t* x, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr);
+    if (!reply)
+        fail("no atom");
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+}
+
+// A splash screen, tooltip or menu is not the main window.
+bool isOrdinaryWindow(xcb_connection_t* x, xcb_window_t window, xcb_atom_t typeProperty, xcb_atom_t normal)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, typeProperty, XCB_ATOM_ATOM, 0, 16), nullptr);
+    if (!reply)
+        return false;
+    const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    // The first type is the one meant; Qt lists "normal" after any other as a fallback.
+    const bool ordinary = count > 0 && types[0] == normal;
+    std::free(reply);
+    return ordinary;
+}
+
+int startup(char** argv)
+{
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x))
+        fail("no X display");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask));
+    const xcb_atom_t typeProperty = atom(x, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t normal = atom(x, "_NET_WM_WINDOW_TYPE_NORMAL");
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = spawn(argv);
+    std::optional<double> mappedMs;
+    pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (!mappedMs && Clock::now() - start < std::chrono::seconds(20)) {
+        xcb_generic_event_t* event = xcb_poll_for_event(x);
+        if (!event) {
+            poll(&fd, 1, 100);
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            const Clock::time_point seen = Clock::now();
+            if (isOrdinaryWindow(x, map->window, typeProperty, normal))
+                mappedMs = std::chrono::duration<double, std::milli>(seen - start).count();
+        }
+        std::free(event);
+    }
+    end(pid);
+    xcb_disconnect(x);
+    if (!mappedMs)
+        fail("no window was mapped within 20 s");
+    std::printf("startup_ms %.2f\n", *mappedMs);
+    return 0;
+}
+
+// The first number after the label on a line of a /proc file.
+long long readField(const std::string& path, const std::string& label)
+{
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, label.size(), label) == 0)
+            return std::atoll(line.c_str() + label.size());
+    return -1;
+}
+
+int pss(char** argv, int afterMs)
+{
+    const pid_t pid = spawn(argv);
+    std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+    const long long kb = readField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss:");
+    end(pid);
+    if (kb < 0)
+        fail("the program ended before it was measured");
+    std::printf("pss_kb %lld\n", kb);
+    return 0;
+}
+
+struct Usage {
+    long long cpuNs = 0;
+    long long switches = 0;
+};
+
+// Summed over the threads: schedstat counts in nanoseconds, where /proc/PID/stat counts in ticks of 10 ms.
+Usage usage(pid_t pid)
+{
+    Usage total;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        fail("the program ended before it was measured");
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string task = tasks + "/" + entry->d_name;
+        std::ifstream schedstat(task + "/schedstat");
+        long long ns = 0;
+        schedstat >> ns;
+        total.cpuNs += ns;
+        total.switches += std::max(0LL, readField(task + "/status", "voluntary_ctxt_switches:"))
+            + std::max(0LL, readField(task + "/status", "nonvoluntary_ctxt_switches:"));
+    }
+    closedir(dir);
+    return total;
+}
+
+int idle(char** argv, int settleMs, int windowMs)
+{
+    const pid_t pid = spawn(argv);
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    const Usage before = usage(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(windowMs));
+    const Usage after = usage(pid);
+    end(pid);
+    std::printf("idle_cpu_ms %.3f\n", (after.cpuNs - before.cpuNs) / 1e6);
+    std::printf("idle_wakeups_per_s %.1f\n", (after.switches - before.switches) * 1000.0 / windowMs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int dash = 1;
+    while (dash < argc && std::strcmp(argv[dash], "--") != 0)
+        ++dash;
+    if (argc < 2 || dash + 1 >= argc)
+        fail("usage: probe startup|pss MS|idle SETTLE WINDOW -- CMD...");
+    const std::string mode = argv[1];
+    char** command = argv + dash + 1;
+    if (mode == "startup" && dash == 2)
+        return startup(command);
+    if (mode == "pss" && dash == 3)
+        return pss(command, std::atoi(argv[2]));
+    if (mode == "idle" && dash == 4)
+        return idle(command, std::atoi(argv[2]), std::atoi(argv[3]));
+    fail("usage: probe startup|pss MS|idle SETTLE WINDOW -- CMD...");
+}
