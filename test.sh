@@ -16,3 +16,8 @@ bimbula_install_missing
 bimbula_build "$dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+
+# A few seconds of fuzzing for each file reader, where clang is there to build the targets.
+if [ "$dir" = build ] && command -v clang++ >/dev/null; then
+    tests/fuzz/run_fuzzers.sh 5
+fi

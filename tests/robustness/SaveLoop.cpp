@@ -1,0 +1,50 @@
+// robust_save_loop DIRECTORY: saves the hall of fame and the settings into
+// DIRECTORY again and again, switching between two versions, until killed.
+// It prints a line before the first save and a dot after each pair of saves,
+// so the test can tell how far it got.
+
+#include "AlternatingContents.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A test that dies before killing the loop must not leave it running.
+constexpr qint64 MaxRunMs = 60'000;
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: robust_save_loop DIRECTORY\n", stderr);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const QString hallPath = dir.filePath(HiScoreFileName);
+    const QString settingsPath = dir.filePath(SettingsFileName);
+    const HiScoreTable halls[] = {alternateHallOfFame(0), alternateHallOfFame(1)};
+    const SettingsWords settings[] = {alternateSettings(0), alternateSettings(1)};
+
+    std::puts("saving");
+    std::fflush(stdout);
+    QElapsedTimer running;
+    running.start();
+    for (int version = 0; running.elapsed() < MaxRunMs; version = 1 - version) {
+        const FileResult saved = saveHiScores(hallPath, halls[version]);
+        if (!saved.ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(saved.error));
+            return 1;
+        }
+        if (writeSettingsFile(settingsPath, settings[version]) != SettingsSave::Saved) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(settingsPath));
+            return 1;
+        }
+        std::fputc('.', stdout);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,181 @@
+#include "AlternatingContents.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr int DefaultKills = 100;
+constexpr quint32 Seed = 20240315;
+// Each kill waits for 0 up to this many finished pairs of saves, then for a
+// random delay about as long as a pair or two takes. Counting pairs keeps the
+// kills spread over both versions also on a loaded machine, where time alone
+// could run out before the loop gets anywhere.
+constexpr int MaxPairsBeforeKill = 2;
+constexpr int MaxDelayUs = 2000;
+constexpr int ProcessWaitMs = 10'000;
+const QDate Today(2024, 3, 15);
+
+// BIMBULA_KILLS asks for a longer run (bench/kill_save.sh).
+int killCount()
+{
+    bool ok = false;
+    const int kills = qEnvironmentVariableIntValue("BIMBULA_KILLS", &ok);
+    return ok && kills > 0 ? kills : DefaultKills;
+}
+
+// Reads the loop's output until it has started and reported this many
+// finished pairs of saves.
+bool waitForProgress(QProcess& loop, int pairs)
+{
+    QByteArray output;
+    while (!output.startsWith("saving\n") || output.count('.') < pairs) {
+        if (!loop.waitForReadyRead(ProcessWaitMs))
+            return false;
+        output += loop.readAllStandardOutput();
+    }
+    return true;
+}
+
+std::optional<QByteArray> contentsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// A data file and what it may hold after a kill: what it held before the
+// loop first ran, or either version the loop writes. Once there, it must
+// never go missing again.
+class WatchedFile {
+public:
+    WatchedFile(const QString& path, const QByteArray& version0, const QByteArray& version1)
+        : path_(path), initial_(contentsOf(path)), versions_{version0, version1},
+          existed_(initial_.has_value())
+    {
+    }
+
+    // Empty when the file is as allowed, otherwise what is wrong with it.
+    QString check()
+    {
+        const std::optional<QByteArray> bytes = contentsOf(path_);
+        if (!bytes)
+            return existed_ ? QStringLiteral("%1 is gone").arg(path_) : QString();
+        existed_ = true;
+        for (int version = 0; version < 2; ++version) {
+            if (*bytes == versions_[version]) {
+                seen_[version] = true;
+                return {};
+            }
+        }
+        if (bytes == initial_)
+            return {};
+        return QStringLiteral("%1 holds %2 bytes of neither version: %3")
+            .arg(path_)
+            .arg(bytes->size())
+            .arg(QString::fromLatin1(bytes->left(48).toHex(' ')));
+    }
+
+    bool sawBothVersions() const { return seen_[0] && seen_[1]; }
+
+private:
+    QString path_;
+    std::optional<QByteArray> initial_;
+    QByteArray versions_[2];
+    bool existed_;
+    bool seen_[2] = {false, false};
+};
+
+} // namespace
+
+class KillDuringSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKillLeavesAWholeFile_data();
+    void everyKillLeavesAWholeFile();
+};
+
+void KillDuringSaveTest::everyKillLeavesAWholeFile_data()
+{
+    QTest::addColumn<bool>("filesAtStart");
+    QTest::newRow("over existing files") << true;
+    QTest::newRow("into an empty directory") << false;
+}
+
+void KillDuringSaveTest::everyKillLeavesAWholeFile()
+{
+    QFETCH(bool, filesAtStart);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString hallPath = dir.filePath(HiScoreFileName);
+    const QString settingsPath = dir.filePath(SettingsFileName);
+    if (filesAtStart) {
+        QVERIFY(saveHiScores(hallPath, defaultHiScores(Today)).ok);
+        QCOMPARE(writeSettingsFile(settingsPath, defaultSettingsWords()), SettingsSave::Saved);
+    }
+    WatchedFile hall(hallPath, alternateHallOfFameBytes(0), alternateHallOfFameBytes(1));
+    WatchedFile settings(settingsPath, alternateSettingsBytes(0), alternateSettingsBytes(1));
+
+    QRandomGenerator random(Seed);
+    const int kills = killCount();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int kill = 1; kill <= kills; ++kill) {
+        QProcess loop;
+        loop.start(QStringLiteral(SAVE_LOOP_PATH), {dir.path()});
+        const int pairs = int(random.bounded(MaxPairsBeforeKill + 1));
+        QVERIFY2(waitForProgress(loop, pairs),
+                 qPrintable(loop.errorString() + ": " + loop.readAllStandardError()));
+        const int delayUs = int(random.bounded(MaxDelayUs));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+        QVERIFY2(loop.state() == QProcess::Running,
+                 qPrintable("the save loop stopped: " + loop.readAllStandardError()));
+        loop.kill();
+        QVERIFY(loop.waitForFinished(ProcessWaitMs));
+        QCOMPARE(loop.exitStatus(), QProcess::CrashExit);
+        for (WatchedFile* file : {&hall, &settings}) {
+            const QString wrong = file->check();
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable(QStringLiteral("kill %1, %2 µs after %3 pairs: %4").arg(kill).arg(delayUs).arg(pairs).arg(wrong)));
+        }
+    }
+    qInfo("%d kills in %lld ms", kills, elapsed.elapsed());
+    // Otherwise the kills all hit the same moment and proved little.
+    QVERIFY(hall.sawBothVersions());
+    QVERIFY(settings.sawBothVersions());
+
+    // A kill between QSaveFile's steps may leave its temporary file behind.
+    // It has a fresh random name each time, so it never stands in the way of
+    // a later save.
+    static const QRegularExpression temporaryName(QStringLiteral(R"(^(HISCORE\.DAT|settings\.dat)\.\w{6}$)"));
+    const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    int leftovers = 0;
+    for (const QString& name : names) {
+        if (name == HiScoreFileName || name == SettingsFileName)
+            continue;
+        QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
+        ++leftovers;
+    }
+    qInfo("%d temporary files left behind", leftovers);
+    const HiScoreTable after = defaultHiScores(Today.addDays(1));
+    const FileResult saved = saveHiScores(hallPath, after);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(contentsOf(hallPath).value_or(QByteArray()), encodeHiScores(after));
+    QCOMPARE(writeSettingsFile(settingsPath, defaultSettingsWords()), SettingsSave::Saved);
+    QCOMPARE(contentsOf(settingsPath).value_or(QByteArray()), encodeSettings(defaultSettingsWords()));
+}
+
+QTEST_GUILESS_MAIN(KillDuringSaveTest)
+#include "tst_robustness_killsave.moc"
