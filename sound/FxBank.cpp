@@ -2,30 +2,42 @@
 
 #include "sound/AudioDeviceProbe.h"
 #include "sound/FxNames.h"
+#include "sound/WavData.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QResource>
 
 void FxBank::load()
 {
-    // Effects without a device would only print warnings when they load.
+    // An output without a device would only print warnings.
     if (!hasAudioOutput())
         return;
+    QAudioFormat format;
+    format.setSampleRate(22050);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    output_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+
     for (const QString& name : fxNames()) {
-        auto* effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(name)));
-        effects_.insert(name, effect);
+        const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(name));
+        QByteArray image = resource.compressionAlgorithm() == QResource::NoCompression
+                               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                               : resource.uncompressedData();
+        samples_.insert(name, waveSamples(image));
+        images_ << image;
     }
 }
 
 void FxBank::play(const QString& fxName)
 {
-    QSoundEffect* effect = effects_.value(fxName);
-    if (!effect)
+    const auto sound = samples_.find(fxName);
+    if (!output_ || sound == samples_.end() || sound->isEmpty())
         return;
-    // stop() first: play() alone does not reliably restart an effect still playing.
-    if (current_)
-        current_->stop();
-    effect->play();
-    current_ = effect;
+    output_->stop();
+    playing_.close();
+    playing_.setBuffer(&*sound);
+    playing_.open(QIODevice::ReadOnly);
+    output_->start(&playing_);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QBuffer>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+class QAudioSink;
 
-// The eight effects as Qt Multimedia sound effects, on the sound thread.
-// Loaded once; plays one at a time, a new sound stopping the one before.
+// The eight effects, played on the sound thread through one audio output, one at a time:
+// a new sound stops the one before. The samples are read in place from the program's
+// resources, so loading copies nothing.
 class FxBank : public QObject {
     Q_OBJECT
 
@@ -17,6 +20,8 @@ public:
     void play(const QString& fxName);
 
 private:
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
+    QAudioSink* output_ = nullptr;
+    QList<QByteArray> images_;            // keeps an unpacked image alive while its samples are used
+    QHash<QString, QByteArray> samples_;
+    QBuffer playing_;
 };

@@ -2,13 +2,17 @@
 
 #include "sound/FxBank.h"
 
+#include <QTimer>
+
 QtSoundSink::QtSoundSink()
     : bank_(new FxBank)
 {
     thread_.setObjectName(QStringLiteral("sound"));
     bank_->moveToThread(&thread_);
     thread_.start();
-    QMetaObject::invokeMethod(bank_, [bank = bank_] { bank->load(); }, Qt::QueuedConnection);
+    // Opening the audio system waits for the first turn of the event loop, so it does not
+    // compete with the windows being built and shown.
+    QTimer::singleShot(0, bank_, [bank = bank_] { bank->load(); });
 }
 
 QtSoundSink::~QtSoundSink()

@@ -10,8 +10,9 @@ class FxBank;
 //
 // The effects live on a thread of their own: starting a sound costs the sound
 // server a round trip or two, and opening the audio system at start-up more;
-// the game's thread waits for neither. The effects are loaded once and kept
-// until the sink goes. Without a sound device everything is silent.
+// the game's thread waits for neither. The effects are loaded once, when the
+// event loop first runs, and kept until the sink goes. Without a sound device
+// everything is silent.
 // Make it while the application object exists, and let it go before.
 class QtSoundSink : public SoundSink {
 public:

@@ -2,26 +2,18 @@
 
 QIcon resourceIcon(const QString& name)
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/images/%1.png").arg(name));
-    icon.addFile(QStringLiteral(":/images/%1@2x.png").arg(name));
+    return QIcon(QStringLiteral(":/images/%1.png").arg(name));
+}
+
+const QIcon& ImageList::icon(int index) const
+{
+    QIcon& icon = icons[index];
+    if (icon.isNull())
+        icon = resourceIcon(index < 5 ? QStringLiteral("ball%1").arg(index + 1) : QStringLiteral("gift%1").arg(index + 5));
     return icon;
-}
-
-QPixmap resourcePixmap(const QString& name, QSize size, qreal devicePixelRatio)
-{
-    return resourceIcon(name).pixmap(size, devicePixelRatio);
-}
-
-ImageList::ImageList()
-{
-    for (int colour = 1; colour <= 5; ++colour)
-        icons[colour - 1] = resourceIcon(QStringLiteral("ball%1").arg(colour));
-    for (int code = 10; code <= 16; ++code)
-        icons[code - 5] = resourceIcon(QStringLiteral("gift%1").arg(code));
 }
 
 QPixmap ImageList::pixmap(int index, qreal devicePixelRatio) const
 {
-    return icons[index].pixmap(Size, devicePixelRatio);
+    return icon(index).pixmap(Size, devicePixelRatio);
 }

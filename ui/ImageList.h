@@ -4,18 +4,17 @@
 #include <QPixmap>
 #include <array>
 
-// The twelve board pictures: balls 0..4, gifts 5..11; each with its double-size twin.
+// The twelve board pictures: balls 0..4, gifts 5..11. Each is read the first time it is
+// shown, so start-up decodes only the balls.
 class ImageList {
 public:
-    ImageList();
-    const QIcon& icon(int index) const { return icons[index]; }
+    const QIcon& icon(int index) const;
     QPixmap pixmap(int index, qreal devicePixelRatio) const;
     static constexpr QSize Size{24, 25};
 
 private:
-    std::array<QIcon, 12> icons;
+    mutable std::array<QIcon, 12> icons;
 };
 
-// A picture from the resources, sharp on high-density screens too.
+// A picture from the resources; Qt adds its double-size twin on high-density screens.
 QIcon resourceIcon(const QString& name);
-QPixmap resourcePixmap(const QString& name, QSize size, qreal devicePixelRatio);

@@ -16,9 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Bimbula 3.0"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bimbula 3.0"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QIcon icon = resourceIcon(QStringLiteral("icon"));
-    icon.addFile(QStringLiteral(":/images/icon256.png"));  // for task switchers that show it large
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(resourceIcon(QStringLiteral("icon")));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -98,8 +98,7 @@ void TForm1::connectHandlers()
 void TForm1::Timer2Timer()
 {
     Game::Timer2Timer();
-    if (ui.StatusBar1->text() != view.StatusBar1)
-        ui.StatusBar1->setText(view.StatusBar1);
+    ui.StatusBar1->setText(view.StatusBar1);
 }
 
 void TForm1::Timer3Timer()

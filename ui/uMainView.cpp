@@ -40,7 +40,7 @@ void TForm1::syncView()
     setHint(ui.bntHall, view.bntHallHint);
     setText(ui.pluslabel, view.pluslabel);
     setText(ui.Label1, view.Label1);
-    setText(ui.StatusBar1, view.StatusBar1);
+    ui.StatusBar1->setText(view.StatusBar1);
     if (ui.TrackBar1->value() != view.TrackBar1) {
         const QSignalBlocker blocker(ui.TrackBar1);
         ui.TrackBar1->setValue(view.TrackBar1);

@@ -196,7 +196,7 @@ void TestLayout::controlGeometry_data() {
     row("TForm1", "Bevel2", main, "QFrame", {368, 272, 225, 49});
     row("TForm1", "Label1", main, "QLabel", at(376, 280));
     row("TForm1", "Gauge1", main, "TGauge", {376, 296, 209, 17});
-    row("TForm1", "StatusBar1", main, "QLabel", {0, 327, 595, 19});
+    row("TForm1", "StatusBar1", main, "StatusLine", {0, 327, 595, 19});
 
     row("TForm2", "StringGrid1", "TForm2", "QTableWidget", {0, 0, 505, 201});
     row("TForm2", "CheckBox1", "TForm2", "QCheckBox", {8, 208, 73, 25});

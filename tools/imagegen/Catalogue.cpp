@@ -31,10 +31,6 @@ QList<Picture> catalogue()
     }
     pictures << Picture{QStringLiteral("icon"), {32, 32},
                         [](QPainter &p, qreal s) { paintBall(p, s, QRectF(1, 1, 30, 30), iconLook()); }};
-    // For the window manager, which may want a large icon.
-    pictures << Picture{QStringLiteral("icon256"), {256, 256},
-                        [](QPainter &p, qreal s) { paintBall(p, s, QRectF(6, 6, 244, 244), iconLook()); },
-                        false};
     pictures << Picture{QStringLiteral("banner"), {300, 100}, paintProductBanner};
     pictures << Picture{QStringLiteral("background"), {360, 350}, paintWall};
     pictures << Picture{QStringLiteral("logo"), {120, 40}, paintLogo};

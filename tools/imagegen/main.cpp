@@ -23,10 +23,7 @@ int main(int argc, char *argv[])
     }
 
     for (const Picture &picture : catalogue()) {
-        QList<qreal> scales{1};
-        if (picture.alsoDouble)
-            scales << 2;
-        for (qreal scale : scales) {
+        for (qreal scale : {1, 2}) {
             const QString file = out.filePath(picture.name + (scale == 1 ? "" : "@2x") + ".png");
             if (!withoutNeedlessAlpha(render(picture, scale)).save(file)) {
                 std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(file));
