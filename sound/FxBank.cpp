@@ -19,6 +19,11 @@ void FxBank::load()
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     output_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+    // A finished sound leaves the stream asking for more data many times a second; close it.
+    connect(output_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::IdleState)
+            output_->stop();
+    });
 
     for (const QString& name : fxNames()) {
         const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(name));

@@ -1,16 +1,35 @@
 #include "ui/StatusLine.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
 namespace {
+
 constexpr int Indent = 3;
+
+QStringList splitRuns(const QString& text)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool digits = text[i].isDigit();
+        qsizetype end = i + 1;
+        while (end < text.size() && text[end].isDigit() == digits)
+            ++end;
+        runs << text.mid(i, end - i);
+        i = end;
+    }
+    return runs;
 }
+
+}  // namespace
 
 StatusLine::StatusLine(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // It paints its whole face, so a change does not repaint the window beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QRect StatusLine::textArea() const
@@ -22,35 +41,66 @@ void StatusLine::setText(const QString& text)
 {
     if (text == text_)
         return;
-    const QString old = std::exchange(text_, text);
+    text_ = text;
+    layOut(false);
+}
+
+// Lays out the runs that changed (or all of them) and repaints where anything moved or changed.
+void StatusLine::layOut(bool all)
+{
+    const QStringList pieces = splitRuns(text_);
     const QRect area = textArea();
-    if (old.size() != text.size()) {
-        update(area);
-        return;
-    }
-    // Same length: repaint each run of changed characters (the digits are all one width).
-    const QFontMetrics metrics = fontMetrics();
-    QRegion changed;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == old[i]) {
-            ++i;
-            continue;
+    QRegion dirty;
+    QList<Run> runs;
+    runs.reserve(pieces.size());
+    qreal x = 0;
+    const auto box = [&area](qreal left, qreal width) {
+        return QRectF(area.x() + left, area.y(), width, area.height()).toAlignedRect();
+    };
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const Run* old = i < runs_.size() ? &runs_[i] : nullptr;
+        Run run;
+        if (!all && old && old->text == pieces[i]) {
+            run = *old;
+        } else {
+            run.text = pieces[i];
+            run.layout = QStaticText(run.text);
+            run.layout.setTextFormat(Qt::PlainText);
+            run.layout.prepare(QTransform(), font());
+            run.width = run.layout.size().width();
         }
-        qsizetype end = i;
-        while (end < text.size() && text[end] != old[end])
-            ++end;
-        const int left = metrics.horizontalAdvance(text.left(i));
-        const int right = std::max(metrics.horizontalAdvance(text.left(end)), metrics.horizontalAdvance(old.left(end)));
-        changed += QRect(area.x() + left - 1, area.y(), right - left + 2, area.height());
-        i = end;
+        run.x = x;
+        x += run.width;
+        if (!old || old->text != run.text || old->x != run.x)
+            dirty += box(run.x, std::max(run.width, old ? old->width : 0));
+        runs << run;
     }
-    update(changed);
+    for (qsizetype i = runs.size(); i < runs_.size(); ++i)
+        dirty += box(runs_[i].x, runs_[i].width);
+    runs_ = std::move(runs);
+    update(all ? rect() : dirty.boundingRect());
+}
+
+void StatusLine::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOut(true);
 }
 
 void StatusLine::paintEvent(QPaintEvent* event)
 {
+    {
+        QPainter background(this);
+        background.fillRect(event->rect(), palette().window());
+    }
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawText(textArea(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    const QRect area = textArea();
+    painter.setClipRect(area);
+    const qreal top = area.y() + (area.height() - fontMetrics().height()) / 2.0;
+    for (const Run& run : runs_) {
+        if (event->region().intersects(QRectF(area.x() + run.x, area.y(), run.width, area.height()).toAlignedRect()))
+            painter.drawStaticText(QPointF(area.x() + run.x, top), run.layout);
+    }
 }

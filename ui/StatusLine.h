@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
+#include <QStaticText>
 #include <QString>
 
-// A one-text status bar. The text changes every second but mostly only in a few digits,
-// so a change repaints just the characters that differ.
+// A one-text status bar. Its text changes every second, but mostly in a few digits: the
+// text is kept as runs of digits and of other characters, each laid out once, and a change
+// re-lays and repaints only the runs that differ.
 class StatusLine : public QFrame {
     Q_OBJECT
 public:
@@ -15,9 +18,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    struct Run {
+        QString text;
+        QStaticText layout;
+        qreal x = 0;
+        qreal width = 0;
+    };
+
     QRect textArea() const;
+    void layOut(bool all);
 
     QString text_;
+    QList<Run> runs_;
 };

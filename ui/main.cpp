@@ -12,6 +12,10 @@
 
 int main(int argc, char* argv[])
 {
+    // On X11, shared-memory window updates wake the program once more for every repaint to
+    // say the copy is done; a window this small gains nothing from them.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bimbula 3.0"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bimbula 3.0"));

@@ -109,8 +109,11 @@ void TForm1::Timer3Timer()
 
 void TForm1::Timer4Timer()
 {
+    // Most ticks find the countdown still running and change nothing.
+    const bool due = GiftCountdown < 1;
     Game::Timer4Timer();
-    syncCells();
+    if (due)
+        syncCells();
 }
 
 void TForm1::startTimers()
@@ -118,8 +121,7 @@ void TForm1::startTimers()
     timersStarted = true;
     Timer2.start();
     Timer4.start();
-    if (view.blinkTimerRunning)
-        Timer3.start();
+    syncBlinkTimer();
 }
 
 void TForm1::afterHandler()

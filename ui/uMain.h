@@ -70,6 +70,7 @@ private:
     void connectHandlers();
     void syncCells();
     void syncGauges();
+    void syncBlinkTimer();
     void syncColorOrder(bool force);
     void afterHandler();
 

@@ -49,8 +49,16 @@ void TForm1::syncView()
     ui.Image1->setVisible(view.backgroundVisible);
     ui.StatusBar1->setVisible(view.statusBarVisible);
     ui.btnSound->setChecked(view.soundButtonPressed);
-    if (timersStarted && Timer3.isActive() != view.blinkTimerRunning) {
-        if (view.blinkTimerRunning)
+    syncBlinkTimer();
+}
+
+// The blink timer runs only while it can change something: with the option on and the
+// life meter in its warning range. An idle game then wakes only for the clock and the gifts.
+void TForm1::syncBlinkTimer()
+{
+    const bool wanted = timersStarted && view.blinkTimerRunning && view.LifeMeter.value < 6;
+    if (Timer3.isActive() != wanted) {
+        if (wanted)
             Timer3.start();
         else
             Timer3.stop();
@@ -77,6 +85,7 @@ void TForm1::syncCells()
 void TForm1::syncGauges()
 {
     setGauge(ui.LifeMeter, view.LifeMeter);
+    syncBlinkTimer();
     setGauge(ui.Gauge1, view.Gauge1);
     setGauge(ui.RecScorePointer, view.RecScorePointer);
 }

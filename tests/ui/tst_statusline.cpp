@@ -30,17 +30,19 @@ void StatusLineTest::repaintsOnlyWhatChanged_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("whole");
-    QTest::newRow("one second") << "Idő: 00:00:08  ·  Játék: 00:01:08" << "Idő: 00:00:09  ·  Játék: 00:01:09" << false;
-    QTest::newRow("longer text") << "Lépések: 99" << "Lépések: 100" << true;
-    QTest::newRow("no change") << "Lépések: 99" << "Lépések: 99" << false;
+    QTest::addColumn<QString>("changed");  // from the first changed number to the last
+    QTest::newRow("one second") << "Idő: 00:00:08  ·  Játék: 00:01:08" << "Idő: 00:00:09  ·  Játék: 00:01:09"
+                                << "09  ·  Játék: 00:01:09";
+    QTest::newRow("longer number") << "Lépések: 99  ·  Lyukak: 3" << "Lépések: 100  ·  Lyukak: 3"
+                                   << "100  ·  Lyukak: 3";
+    QTest::newRow("no change") << "Lépések: 99" << "Lépések: 99" << "";
 }
 
 void StatusLineTest::repaintsOnlyWhatChanged()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    QFETCH(bool, whole);
+    QFETCH(QString, changed);
     StatusLine line;
     line.resize(595, 19);
     line.setText(before);
@@ -51,18 +53,17 @@ void StatusLineTest::repaintsOnlyWhatChanged()
     line.setText(after);
     QCOMPARE(line.text(), after);
     QCoreApplication::processEvents();
-    if (before == after) {
+    if (changed.isEmpty()) {
         QCOMPARE(spy.regions.size(), 0);
         return;
     }
     QCOMPARE(spy.regions.size(), 1);
     const QRect painted = spy.regions[0].boundingRect();
-    const int changedWidth = line.fontMetrics().horizontalAdvance(after) - line.fontMetrics().horizontalAdvance(after.left(after.indexOf(u'9')));
-    if (whole)
-        QVERIFY(painted.width() > line.width() / 2);
-    else
-        QVERIFY2(spy.regions[0].rectCount() == 2 && painted.width() < changedWidth + 4,
-                 qPrintable(QStringLiteral("%1 rects, %2 px").arg(spy.regions[0].rectCount()).arg(painted.width())));
+    const QFontMetrics metrics = line.fontMetrics();
+    const int firstChanged = metrics.horizontalAdvance(after.left(after.size() - changed.size()));
+    QVERIFY2(painted.left() >= firstChanged, qPrintable(QStringLiteral("starts at %1").arg(painted.left())));
+    QVERIFY2(painted.width() <= metrics.horizontalAdvance(changed) + 8,
+             qPrintable(QStringLiteral("%1 px from %2, changed part %3 px").arg(painted.width()).arg(painted.left()).arg(metrics.horizontalAdvance(changed))));
 }
 
 QTEST_MAIN(StatusLineTest)

@@ -17,6 +17,7 @@ private slots:
     void captions();
     void boardGrid();
     void mainWindowFace();
+    void blinkTimerRunsOnlyWhileLifeIsLow();
 };
 
 // After each creation step, which of the globals exist.
@@ -93,10 +94,29 @@ void StartupTest::mainWindowFace()
     QCOMPARE(w.ui.StatusBar1->text(), QString());  // written by the first clock tick
     QVERIFY(!w.Timer2.isActive());                   // the timers wait for the event loop
     w.startTimers();
-    QVERIFY(w.Timer2.isActive() && w.Timer3.isActive() && w.Timer4.isActive());
+    QVERIFY(w.Timer2.isActive() && w.Timer4.isActive());
     QCOMPARE(w.Timer2.interval(), 1000);
     QCOMPARE(w.Timer3.interval(), 460);
     QCOMPARE(w.Timer4.interval(), 2500);
+}
+
+void StartupTest::blinkTimerRunsOnlyWhileLifeIsLow()
+{
+    WindowFixture f;
+    TForm1& w = f.main();
+    w.startTimers();
+    QVERIFY(!w.Timer3.isActive());  // life 10: nothing to blink
+    w.ui.BitBtn3->click();
+    QVERIFY(!w.Timer3.isActive());  // 7
+    w.ui.BitBtn3->click();
+    QVERIFY(w.Timer3.isActive());  // 4
+    Form10->ui.CheckBox4->setChecked(false);
+    QVERIFY(!w.Timer3.isActive());
+    QCOMPARE(w.ui.LifeMeter->backColor(), QColor(128, 0, 0));  // the warning colours stay steady
+    Form10->ui.CheckBox4->setChecked(true);
+    QVERIFY(w.Timer3.isActive());
+    w.ui.BitBtn1->click();  // a new game: life 10 again
+    QVERIFY(!w.Timer3.isActive());
 }
 
 QTEST_MAIN(StartupTest)
