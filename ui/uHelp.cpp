@@ -1,5 +1,6 @@
 #include "ui/uHelp.h"
 
+#include "ui/Fonts.h"
 #include "ui/Forms.h"
 #include "ui/WindowFrames.h"
 
@@ -9,6 +10,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
 {
     Form7 = this;
     ui.setupUi(this);
+    ui.RichEdit1->setFont(pixelFont(12, false, QStringLiteral("Liberation Mono")));
     WindowFrames::fixedDialog(this);
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

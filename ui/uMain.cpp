@@ -2,6 +2,7 @@
 
 #include "records/SettingsFile.h"
 #include "ui/BoardCell.h"
+#include "ui/Fonts.h"
 #include "ui/Forms.h"
 #include "ui/WindowFrames.h"
 #include "ui/uAbout.h"
@@ -24,6 +25,7 @@ TForm1::TForm1(SoundSink& sound, const QString& dataDir, QWidget* parent)
     Form1 = this;
     this->dataDir = dataDir;
     ui.setupUi(this);
+    setPixelFont(ui.lblScore, 23, true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui.centralwidget->setFixedSize(595, 346);

@@ -1,5 +1,6 @@
 #include "ui/uName.h"
 
+#include "ui/Fonts.h"
 #include "ui/Forms.h"
 #include "ui/WindowFrames.h"
 
@@ -7,6 +8,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
 {
     Form4 = this;
     ui.setupUi(this);
+    setPixelFont(ui.lblScore, 23, true);
     WindowFrames::fixedDialog(this);
     ui.lblPos->setAutoFillBackground(true);
     connect(ui.Edit1, &QLineEdit::textChanged, this, &TForm4::ChangeText);

@@ -1,6 +1,7 @@
 #include "ui/uOptions.h"
 
 #include "records/SettingsFile.h"
+#include "ui/Fonts.h"
 #include "ui/Forms.h"
 #include "ui/WindowFrames.h"
 #include "ui/uHall.h"
@@ -12,6 +13,8 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
 {
     Form10 = this;
     ui.setupUi(this);
+    for (QLabel* heading : {ui.lblGeneralHeading, ui.lblSoundHeading, ui.lblGiftHeading})
+        setPixelFont(heading, 11, true);
     WindowFrames::fixedDialog(this);
 
     connect(ui.CheckBox1, &QCheckBox::toggled, this, &TForm10::CheckBox1Click);

@@ -1,5 +1,6 @@
 #include "ui/uStat.h"
 
+#include "ui/Fonts.h"
 #include "ui/Forms.h"
 #include "ui/WindowFrames.h"
 
@@ -7,6 +8,10 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
 {
     Form6 = this;
     ui.setupUi(this);
+    setPixelFont(ui.Label4, 31);
+    setPixelFont(ui.lblJatexam, 13, true);
+    for (QLabel* figure : {ui.lblScore, ui.lblSteps, ui.lblblackholes, ui.lblgametime})
+        setPixelFont(figure, 20, true);
     WindowFrames::toolWindow(this);
     connect(ui.BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     for (QLabel* figure : {ui.lblScore, ui.lblSteps, ui.lblblackholes, ui.lblgametime})

@@ -199,7 +199,7 @@ void TestLayout::controlGeometry_data() {
     row("TForm1", "StatusBar1", main, "StatusLine", {0, 327, 595, 19});
 
     row("TForm2", "StringGrid1", "TForm2", "QTableWidget", {0, 0, 505, 201});
-    row("TForm2", "CheckBox1", "TForm2", "QCheckBox", {8, 208, 73, 25});
+    row("TForm2", "CheckBox1", "TForm2", "QCheckBox", {8, 208, 90, 25});
     row("TForm2", "BitBtn1", "TForm2", "QPushButton", {400, 208, 105, 25});
 
     row("TForm3", "Image2", "TForm3", "QLabel", {8, 8, 361, 329});
