@@ -1,9 +1,12 @@
 #include "records/HiScore.h"
+#include "records/PlayerNameCodec.h"
 #include "records/HiScoreFile.h"
 #include "records/Real48.h"
 
 #include "TestFiles.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <cmath>
@@ -61,6 +64,7 @@ private slots:
     void characterOutsideCodePageIsQuestionMark_data();
     void characterOutsideCodePageIsQuestionMark();
     void longNameStoredAs25Characters();
+    void codePageAgreesWithTheSystemConverter();
     void damagedRecordIsMended_data();
     void damagedRecordIsMended();
 };
@@ -266,6 +270,19 @@ void FormatTest::damagedRecordIsMended()
     QCOMPARE(entry.PlayerName, name);
     QCOMPARE(entry.Points, points);
     QCOMPARE(daysToDate(entry.PlayDate).isValid(), dateShown);
+}
+
+// Every byte reads as the system's Windows-1250 converter reads it, and writes back the same.
+void FormatTest::codePageAgreesWithTheSystemConverter()
+{
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        QStringDecoder system("windows-1250");
+        const QString expected = system.decode(byte);
+        QCOMPARE(decodePlayerName(byte), expected);
+        QStringEncoder back("windows-1250");
+        QCOMPARE(encodePlayerName(expected), back.encode(expected));
+    }
 }
 
 QTEST_GUILESS_MAIN(FormatTest)
