@@ -12,4 +12,7 @@ public:
     Ui::TForm3 ui;
 
     void setBackdrop(const QPixmap& background);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

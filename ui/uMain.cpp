@@ -208,7 +208,7 @@ void TForm1::Sg2Click()
 
 void TForm1::Nvjegy1Click()
 {
-    Form3->setBackdrop(ui.Image1->pixmap());
+    Form3->setBackdrop(backgroundPicture());
     Form3->exec();
     RedrawColorOrder();
     syncColorOrder(true);
@@ -225,12 +225,22 @@ void TForm1::Play()
     PlayFx(Form10->PreviewFx);
 }
 
+// The background shows only through holes, and there are none yet: it is read just after
+// the window first appears, which keeps its decoding out of the start.
+QPixmap TForm1::backgroundPicture()
+{
+    if (ui.Image1->pixmap().isNull())
+        ui.Image1->setPixmap(resourceIcon(QStringLiteral("background")).pixmap(QSize(360, 350), devicePixelRatioF()));
+    return ui.Image1->pixmap();
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!centered) {
         centered = true;
         WindowFrames::centerOnScreen(this);
+        QTimer::singleShot(0, this, &TForm1::backgroundPicture);
     }
     Sznsklajrarajzolsa1Click();
 }

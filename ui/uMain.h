@@ -29,6 +29,7 @@ public:
     QMenu* ReinitMenu = nullptr;
 
     void startTimers();
+    QPixmap backgroundPicture();
     // Brings every control in line with the game's state, then reports file errors met on the way.
     void syncView();
     void showErrors();

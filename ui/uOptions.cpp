@@ -3,6 +3,7 @@
 #include "records/SettingsFile.h"
 #include "ui/Fonts.h"
 #include "ui/Forms.h"
+#include "ui/ImageList.h"
 #include "ui/WindowFrames.h"
 #include "ui/uHall.h"
 #include "ui/uMain.h"
@@ -33,10 +34,25 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
         {ui.BitBtn2, "fx_step"}, {ui.BitBtn3, "fx_jump"}, {ui.BitBtn4, "fx_top"}, {ui.BitBtn5, "fx_skip"},
         {ui.BitBtn6, "fx_surp"}, {ui.BitBtn7, "fx_win"}, {ui.BitBtn8, "fx_lose"},
     };
-    for (auto [button, name] : previews)
+    const QIcon play = resourceIcon(QStringLiteral("glyph_play"));
+    for (auto [button, name] : previews) {
+        button->setIcon(play);
         connect(button, &QToolButton::clicked, this, [this, name = QString::fromLatin1(name)] { preview(name); });
+    }
 
     LoadOptionsDialog();
+}
+
+// The banner and the gift pictures are read when the dialog first opens.
+void TForm10::showEvent(QShowEvent* event)
+{
+    if (ui.imgBanner->pixmap().isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        ui.imgBanner->setPixmap(resourceIcon(QStringLiteral("settings_banner")).pixmap(QSize(201, 41), ratio));
+        ui.imgChoiceGift->setPixmap(resourceIcon(QStringLiteral("gift15")).pixmap(ImageList::Size, ratio));
+        ui.imgCrate->setPixmap(resourceIcon(QStringLiteral("gift16")).pixmap(ImageList::Size, ratio));
+    }
+    QDialog::showEvent(event);
 }
 
 QCheckBox* TForm10::optionBox(Option option) const
@@ -82,7 +98,7 @@ void TForm10::showBackgroundPreview()
 {
     ui.Image4->clear();
     if (ui.CheckBox1->isChecked())
-        ui.Image4->setPixmap(Form1->ui.Image1->pixmap());
+        ui.Image4->setPixmap(Form1->backgroundPicture());
 }
 
 void TForm10::saveSettings()
@@ -109,7 +125,7 @@ void TForm10::CheckBox1Click(bool checked)
     Form1->syncView();
     ui.Image4->clear();
     if (checked)
-        ui.Image4->setPixmap(Form1->ui.Image1->pixmap());
+        ui.Image4->setPixmap(Form1->backgroundPicture());
 }
 
 void TForm10::CheckBox2Click(bool checked)

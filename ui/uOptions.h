@@ -32,6 +32,9 @@ public:
     void BitBtn1Click();
     void BitBtn10Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QList<QCheckBox*> soundBoxes() const;
     void preview(const QString& name);

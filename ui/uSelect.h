@@ -12,4 +12,7 @@ public:
     Ui::TForm8 ui;
 
     int selectedIndex() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
