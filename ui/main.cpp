@@ -20,13 +20,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Bimbula 3.0"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bimbula 3.0"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(resourceIcon(QStringLiteral("icon")));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
 
     auto splash = std::make_unique<TForm5>();
     splash->showNow();
+    QApplication::setWindowIcon(resourceIcon(QStringLiteral("icon")));
     QtSoundSink sound;
     WindowSet windows(sound, ProgramDir(), [&] { splash->advance(); });
     splash.reset();

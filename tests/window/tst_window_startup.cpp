@@ -5,6 +5,7 @@
 #include "ui/uHelp.h"
 #include "ui/uName.h"
 #include "ui/uSelect.h"
+#include "ui/uSplash.h"
 #include "ui/uStat.h"
 
 #include <QToolButton>
@@ -18,6 +19,7 @@ private slots:
     void boardGrid();
     void mainWindowFace();
     void blinkTimerRunsOnlyWhileLifeIsLow();
+    void splashShowsAtOnce();
 };
 
 // After each creation step, which of the globals exist.
@@ -117,6 +119,22 @@ void StartupTest::blinkTimerRunsOnlyWhileLifeIsLow()
     QVERIFY(w.Timer3.isActive());
     w.ui.BitBtn1->click();  // a new game: life 10 again
     QVERIFY(!w.Timer3.isActive());
+}
+
+void StartupTest::splashShowsAtOnce()
+{
+    TForm5 splash;
+    splash.showNow();
+    QVERIFY(splash.isVisible());
+    QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(splash.size(), QSize(306, 119));
+    QVERIFY(!splash.ui.Image1->pixmap().isNull());
+    QCOMPARE(splash.ui.Label2->text(), QStringLiteral("3.2-es magyar változat"));
+    QCOMPARE(splash.ui.Pb->value(), 0);
+    for (int i = 0; i < 8; ++i)
+        splash.advance();
+    QCOMPARE(splash.ui.Pb->value(), splash.ui.Pb->maximum());
+    Form5 = nullptr;
 }
 
 QTEST_MAIN(StartupTest)
