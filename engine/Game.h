@@ -99,7 +99,6 @@ public:
 
     // File errors wait here until the handler that met them has left the state consistent.
     QStringList takeErrors();
-    bool hasErrors() const { return !pendingErrors.isEmpty(); }
 
     quint8 currentColor() const { return ColorOrder[OrderPos]; }
     bool isHole(int col, int row) const { return !view.cell(col, row).visible; }
