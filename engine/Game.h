@@ -103,7 +103,6 @@ public:
     quint8 currentColor() const { return ColorOrder[OrderPos]; }
     bool isHole(int col, int row) const { return !view.cell(col, row).visible; }
     bool isFreeCell(int col, int row) const { return Board[col][row] == CellFree && !isHole(col, row); }
-    quint16 setting(SettingsWord word) const { return Settings[word]; }
 
 protected:
     GameHost& host;

@@ -135,7 +135,7 @@ void EndOfGameTest::settingsFromFile()
     fresh.game.FormCreate();
     QCOMPARE(fresh.game.GiftCountdown, 0);  // no file: the first gift comes at the first tick
     QVERIFY(fresh.game.SoundOn);
-    QCOMPARE(fresh.game.setting(GiftRarity), quint16(3));
+    QCOMPARE(fresh.game.Settings[GiftRarity], quint16(3));
 }
 
 QTEST_GUILESS_MAIN(EndOfGameTest)

@@ -105,7 +105,7 @@ void SettingsWindowTest::giftRarityOutOfRange()
     QCOMPARE(writeSettingsFile(f.dataDir() + "settings.dat", words), SettingsSave::Saved);
     f.start();
     QCOMPARE(Form10->ui.TrackBar1->value(), shown);
-    QCOMPARE(f.main().setting(GiftRarity), quint16(stored));
+    QCOMPARE(f.main().Settings[GiftRarity], quint16(stored));
 }
 
 void SettingsWindowTest::soundButtonAndMasterBoxMirror()
