@@ -68,6 +68,8 @@ void PlayingTest::choiceGiftThroughItsDialog()
 
     whenModal([](QWidget* dialog) {
         QCOMPARE(dialog, static_cast<QWidget*>(Form8));
+        for (QLabel* picture : {Form8->ui.Image1, Form8->ui.Image2, Form8->ui.Image3, Form8->ui.Image4, Form8->ui.Image5})
+            QVERIFY(!picture->pixmap().isNull());  // read when the dialog first opens
         Form8->ui.RadioButton3->click();  // +5 life
         Form8->ui.BitBtn1->click();
     });
@@ -114,7 +116,8 @@ void PlayingTest::shortcutsReachTheirHandlers()
         QCOMPARE(f.sound.played, QStringList{"FX_CLICK"});
     }
     if (modal == 3)
-        QVERIFY(!Form3->ui.Image2->pixmap().isNull());
+        for (QLabel* picture : {Form3->ui.Image2, Form3->ui.Image1, Form3->ui.Image8, Form3->ui.Image3})
+            QVERIFY(!picture->pixmap().isNull());
     w.hide();
 }
 

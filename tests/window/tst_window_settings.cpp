@@ -45,8 +45,13 @@ private slots:
 void SettingsWindowTest::okWritesTheDefaultFile()
 {
     WindowFixture f;
-    whenModal([](QWidget*) { Form10->ui.BitBtn1->click(); });
+    bool pictures = false;
+    whenModal([&](QWidget*) {
+        pictures = !Form10->ui.imgBanner->pixmap().isNull() && !Form10->ui.imgCrate->pixmap().isNull();
+        Form10->ui.BitBtn1->click();
+    });
     f.main().ui.Belltsok1->trigger();
+    QVERIFY(pictures);
     QCOMPARE(readFile(f.dataDir() + "settings.dat").toHex(' '),
              QByteArray("01 00 00 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 03 00 00 00 00 00 00 00"));
     QVERIFY(!Form10->isVisible());
