@@ -49,7 +49,6 @@ void TForm1::syncView()
     ui.Image1->setVisible(view.backgroundVisible);
     ui.StatusBar1->setVisible(view.statusBarVisible);
     ui.btnSound->setChecked(view.soundButtonPressed);
-    syncBlinkTimer();
 }
 
 // The blink timer runs only while it can change something: with the option on and the

@@ -123,9 +123,7 @@ void TForm10::CheckBox1Click(bool checked)
 {
     Form1->view.backgroundVisible = checked;
     Form1->syncView();
-    ui.Image4->clear();
-    if (checked)
-        ui.Image4->setPixmap(Form1->backgroundPicture());
+    showBackgroundPreview();
 }
 
 void TForm10::CheckBox2Click(bool checked)
