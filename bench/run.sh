@@ -69,6 +69,13 @@ click() {
     if ! grep -qx 'click_unpainted 0' "$work/click"; then echo "bench/run.sh: a click of the $1 left the window unpainted" >&2; exit 1; fi
 }
 sound() { "$bin/bimbula_bench_sound" "$1" 300 | record sound-p50 "$1" "$2" sound_p50_ms; }
+# The game's sound parts on their own; the bare program has none to compare.
+sound_parts() { # pair
+    "$bin/bimbula_bench_sound" player 2000 | record player-p50 game "$1" player_p50_ms
+    "$bin/bimbula_bench_sound" sink 300 >"$work/sink"
+    record sink-start game "$1" sink_start_max_ms <"$work/sink"
+    record sink-play-p50 game "$1" sink_play_p50_ms <"$work/sink"
+}
 
 echo "warming up ..." >&2
 "$probe" startup -- "$game" >/dev/null
@@ -89,6 +96,7 @@ echo "clicks ..." >&2
 in_turns 5 click
 echo "sounds ..." >&2
 in_turns 5 sound
+for pair in $(seq 5); do sound_parts "$pair"; done
 
 # --- the table -------------------------------------------------------------------------
 # goal: "ratio N" (game/bare ratio at most N) or "below N" (game's own median below N)
@@ -106,12 +114,14 @@ awk '
             if (k[1] == figure && value[figure, "bare", k[2]] > 0)
                 ratios = ratios " " value[figure, "game", k[2]] / value[figure, "bare", k[2]]
         }
-        g = median(values[figure, "game"]); b = median(values[figure, "bare"]); r = median(ratios)
+        g = median(values[figure, "game"]); r = median(ratios)
+        b = values[figure, "bare"] == "" ? "-" : sprintf("%.4g", median(values[figure, "bare"]))
+        shownRatio = ratios == "" ? "-" : sprintf("%.2f", r)
         verdict = "-"
         goal = "-"
         if ($3 == "ratio") { goal = "<= " $4 "x bare"; verdict = r <= $4 ? "pass" : "FAIL" }
         if ($3 == "below") { goal = "< " $4 " " $2; verdict = g < $4 ? "pass" : "FAIL" }
-        printf "%-24s %10.4g %10.4g %7.2f  %-16s %s\n", figure " (" $2 ")", g, b, r, goal, verdict
+        printf "%-24s %10.4g %10s %7s  %-16s %s\n", figure " (" $2 ")", g, b, shownRatio, goal, verdict
     }
     BEGIN { printf "%-24s %10s %10s %7s  %-16s %s\n", "figure", "game", "bare", "ratio", "goal", "result" }
 ' "$results" - <<'EOF'
@@ -122,4 +132,7 @@ idle-wakeups switches/s info
 click-p50 ms info
 click-p99 ms below 2
 sound-p50 ms below 0.1
+player-p50 ms below 0.1
+sink-start ms below 50
+sink-play-p50 ms below 0.1
 EOF

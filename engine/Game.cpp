@@ -1,56 +1,67 @@
 #include "engine/Game.h"
 
-#include "records/ProgramDir.h"
+#include "records/SettingsFile.h"
 
-Game::Game(GameHost& host) : dataDir(ProgramDir()), host(host) {}
+Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data) {}
 
-// Steps of the main window's creation that are not about widgets.
-void Game::FormCreate()
+void Game::start()
 {
-    GameNumber = 0;
-    NewGame();
-    SoundOn = true;
-    view.soundButtonPressed = true;
-    LastPlayerName.clear();
-    TotalHours = TotalMinutes = TotalSeconds = 0;
-    LoadSettings();
+    state_.gameNumber = 0;
+    newGame();
+    state_.lastPlayerName.clear();
+    state_.totalTime = {};
+    loadSettings();
 }
 
-void Game::SetDefaultValues()
+void Game::loadSettings()
 {
-    const SettingsWords defaults = defaultSettingsWords();
-    std::copy(defaults.begin(), defaults.begin() + GameNumberWord, Settings.begin());
-}
-
-void Game::LoadSettings()
-{
-    const SettingsRead file = readSettingsFile(settingsPath());
-    if (!file.opened) {
-        SetDefaultValues();
+    const std::optional<StoredSettings> file = readSettingsFile(data_.settingsFile());
+    if (!file) {
+        state_.settings = Settings::defaults();
         return;
     }
-    std::copy(file.words.begin(), file.words.begin() + GameNumberWord, Settings.begin());
-    view.backgroundVisible = settingOn(Settings[SetBackground]);
-    SoundOn = settingOn(Settings[SetSoundFx]);
-    view.soundButtonPressed = SoundOn;
-    view.blinkTimerRunning = settingOn(Settings[SetBlinkWarning]);
-    view.statusBarVisible = settingOn(Settings[SetStatusBar]);
-    drawGiftCountdown(Settings[GiftRarity]);
-    GameNumber = file.words[GameNumberWord];
+    state_.settings = file->settings;
+    drawGiftCountdown(state_.settings.giftRarity);
+    state_.gameNumber = file->gameNumber;
 }
 
-void Game::PlayFx(const QString& name)
+void Game::saveSettings()
 {
-    if (SoundOn)
-        host.playSound(name);
+    StoredSettings stored{state_.settings, state_.gameNumber};
+    // The slider's position is what is kept.
+    stored.settings.giftRarity = quint16(state_.settings.giftRarityInRange());
+    // A game with a move counts once it ends; saving counts it already.
+    if (state_.moveCount > 0)
+        ++stored.gameNumber;
+    if (writeSettingsFile(data_.settingsFile(), stored) != SettingsSave::Saved)
+        report(Problem::Notice,
+               QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt."));
 }
 
-QString Game::hiScorePath() const { return dataDir + QStringLiteral("HISCORE.DAT"); }
-QString Game::settingsPath() const { return dataDir + QStringLiteral("settings.dat"); }
-
-QStringList Game::takeErrors()
+void Game::switchSound(bool on)
 {
-    QStringList errors;
-    errors.swap(pendingErrors);
-    return errors;
+    // The click is judged by the switch as it was: switching off clicks, switching on is silent.
+    playSound(Sound::Click);
+    state_.settings.soundEffects = on;
+}
+
+void Game::playSound(Sound sound)
+{
+    const SoundRule& rule = soundRule(sound);
+    if (rule.gate && !(state_.settings.*rule.gate))
+        return;
+    previewSound(sound);
+}
+
+void Game::previewSound(Sound sound)
+{
+    if (state_.settings.soundEffects)
+        host_.playEffect(QString::fromLatin1(soundRule(sound).effect));
+}
+
+QList<Problem> Game::takeProblems()
+{
+    QList<Problem> problems;
+    problems.swap(problems_);
+    return problems;
 }

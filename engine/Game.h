@@ -1,124 +1,88 @@
 #pragma once
 
-#include "engine/CellCodes.h"
 #include "engine/GameHost.h"
 #include "engine/GameRandom.h"
-#include "engine/GameView.h"
-#include "records/HiScore.h"
-#include "records/SettingsFile.h"
+#include "engine/GameState.h"
+#include "engine/Problem.h"
+#include "engine/Sound.h"
+#include "records/DataFolder.h"
 
 #include <QDate>
-#include <QStringList>
-#include <array>
+#include <QList>
 #include <functional>
 
-// The whole state of the game and its rules. The main window is a Game; every other window
-// reaches the state through it.
+// The game's rules, working on its state. Every command leaves the state consistent; what
+// the player sees is derived from the state (GameView.h).
 class Game {
 public:
-    explicit Game(GameHost& host);
-    virtual ~Game() = default;
+    Game(GameHost& host, const DataFolder& data);
 
-    // --- state ---
-    quint8 SelCol = 0;
-    quint8 SelRow = 0;
-    std::array<quint8, ColorCount + 1> ColorOrder{};  // [1..5]
-    quint8 OrderPos = 0;
-    quint8 HolesOnBoard = 0;
-    quint8 HolesMade = 0;
-    quint8 PeakLife = 0;
-    quint8 MoveCount = 0;
-    quint8 GiftsTaken = 0;
-    qint32 Life = 0;
-    qint32 Score = 0;
-    qint32 GiftCountdown = 0;
-    bool Selected = false;
-    bool BlinkPhase = false;
-    std::array<std::array<quint8, BoardSize + 1>, BoardSize + 1> Board{};  // [Col][Row], 1-based
-    bool SoundOn = false;
-    SettingsWords Settings{};  // the fifteen settings words; the last slot is unused here
+    // Where the day and the random numbers come from; tests make them repeatable.
+    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    void setRandom(GameRandom random) { random_ = std::move(random); }
 
-    quint16 GameNumber = 0;
-    QString LastPlayerName;
-    quint8 TotalHours = 0, TotalMinutes = 0, TotalSeconds = 0;
-    quint8 GameHours = 0, GameMinutes = 0, GameSeconds = 0;
-    HiScoreTable HiScores{};
+    const GameState& state() const { return state_; }
+    // Sets up a position by hand (tests, benchmarks).
+    void setState(const GameState& state) { state_ = state; }
 
-    GameView view;
+    // --- commands ---
+    // The first game, set up before the settings are read, then the settings.
+    void start();
+    void newGame();
+    void clickCell(Cell cell);
+    void skipColour();
+    void restart();  // ends the game at once, through the hall of fame, and starts the next
 
-    // --- where the data files live and what day it is (injectable for tests) ---
-    QString dataDir;
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
-    GameRandom random;
+    void tickClock();
+    void tickBlink();
+    void tickGift();
+    // The life meter's colours follow its value again (the warning colours below 6).
+    void updateLifeColours();
 
-    // --- start-up ---
-    void FormCreate();
-    void LoadSettings();
-    void SetDefaultValues();
+    void switchSound(bool on);
+    void changeSettings(const Settings& settings) { state_.settings = settings; }
+    void restoreDefaultSettings() { state_.settings = Settings::defaults(); }
+    void saveSettings();
 
-    // --- a game ---
-    void NewGame();
-    void PlaceBalls();
-    void drawColorOrder();
-    void RedrawColorOrder();
-    int Random(int n) { return random.Random(n); }
+    // Plays the event's sound when the master switch and the event's own setting allow it.
+    void playSound(Sound sound);
+    // Plays the event's sound when the master switch allows it.
+    void previewSound(Sound sound);
 
-    // --- moves ---
-    void BoardButtonClick(int col, int row);
-    void MoveTo(int col, int row);
-    bool TryMove(int fromCol, int fromRow, int toCol, int toRow);
-    void BitBtn3Click();
-    void ReStartGame();
-    void EndOfGame();
+    // What went wrong since the last call.
+    QList<Problem> takeProblems();
 
-    // --- gifts ---
-    void Timer4Timer();
-    void ApplyGift(quint8 code);
-    void ChooseGift();
-    void OpenCrate();
-    void drawGiftCountdown(int frequency);
-
-    // --- displays ---
-    QString FormatScore(const QString& text);
-    void UpdateLifeColors();
-    void Timer2Timer();
-    void Timer3Timer();
-    void showAvailableCells();
-    void showAvailableCellsGauge();
-    void showPeakLifeHint();
-    void showLife();
-
-    // --- the hall of fame on disk ---
-    void LoadHiScores();
-    void SaveHiScores();
-    QString hiScorePath() const;
-    QString settingsPath() const;
-
-    // --- sound ---
-    void PlayFx(const QString& name);
-
-    // File errors wait here until the handler that met them has left the state consistent.
-    QStringList takeErrors();
-
-    quint8 currentColor() const { return ColorOrder[OrderPos]; }
-    bool isHole(int col, int row) const { return !view.cell(col, row).visible; }
-    bool isFreeCell(int col, int row) const { return Board[col][row] == CellFree && !isHole(col, row); }
-
-protected:
-    GameHost& host;
+    // A fresh number of moves and skips until the next gift.
+    void drawGiftCountdown(int rarity);
 
 private:
-    void reportError(const QString& text) { pendingErrors << text; }
-    void endGameForLackOfLife(int targetCol, int targetRow);
-    void pressCell(int col, int row);
-    void releaseAllCells();
+    int random(int n) { return random_.random(n); }
+    Cell randomCell();
+    void report(Problem::Kind kind, const QString& text) { problems_.append({kind, text}); }
+
+    void placeBalls();
+    void drawColourOrder();
+    void advanceTurn();
+    void moveSelectedTo(Cell from, Cell to);
+    bool tryMove(Cell from, Cell to);
+    void endGameForLackOfLife(Cell target);
+    void endGame();
+    StatisticsTexts statisticsTexts() const;
+
+    void applyGift(quint8 code);
+    void takeChoiceGift();
+    void openCrate();
     void raiseLife(int amount);
     int countFreeCells() const;
-    StatisticsTexts statisticsTexts() const;
-    bool option(Option o) const { return host.optionChecked(o); }
 
-    QStringList pendingErrors;
+    void loadSettings();
+    void loadHallOfFame();
+    void saveHallOfFame();
+
+    GameHost& host_;
+    DataFolder data_;
+    std::function<QDate()> today_ = [] { return QDate::currentDate(); };
+    GameRandom random_;
+    GameState state_;
+    QList<Problem> problems_;
 };
-
-QString ZeroPad(quint16 n, quint16 width);
-QString prizeText(int k);

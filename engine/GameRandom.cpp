@@ -4,16 +4,16 @@
 
 GameRandom::GameRandom() : GameRandom(&GameRandom::millisecondsSinceMidnight) {}
 
-GameRandom::GameRandom(Clock clock) : clock(std::move(clock)) { seedFromClock(); }
+GameRandom::GameRandom(Clock clock) : clock_(std::move(clock)) { seedFromClock(); }
 
-int GameRandom::Random(int n)
+int GameRandom::random(int n)
 {
     if (n <= 0)
         return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(generator);
+    return std::uniform_int_distribution<int>(0, n - 1)(generator_);
 }
 
-void GameRandom::seedFromClock() { generator.seed(clock()); }
+void GameRandom::seedFromClock() { generator_.seed(clock_()); }
 
 quint32 GameRandom::millisecondsSinceMidnight()
 {

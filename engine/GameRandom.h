@@ -4,8 +4,8 @@
 #include <functional>
 #include <random>
 
-// The program's one random generator. Random(n) is uniform in 0..n-1, Random(0) is 0.
-// The clock that seeds it is injectable so tests are repeatable.
+// The program's one random generator. The clock that seeds it is injectable so tests are
+// repeatable.
 class GameRandom {
 public:
     using Clock = std::function<quint32()>;
@@ -13,12 +13,13 @@ public:
     GameRandom();
     explicit GameRandom(Clock clock);
 
-    int Random(int n);
+    // Uniform in 0..n-1; 0 when n is 0 or less, without a draw.
+    int random(int n);
     void seedFromClock();
 
     static quint32 millisecondsSinceMidnight();
 
 private:
-    Clock clock;
-    std::mt19937 generator;
+    Clock clock_;
+    std::mt19937 generator_;
 };

@@ -1,30 +1,25 @@
 #include "records/HallOfFameRules.h"
 
-#include "records/PlayerNameCodec.h"
+#include "records/PlayerNames.h"
 
-int findPlace(qint32 score, const HiScoreTable& table)
+#include <algorithm>
+
+int findPlace(qint32 score, const HallOfFame& table)
 {
-    for (int i = 1; i <= HiScoreEntries; ++i) {
-        if (score >= table[i].Points)
-            return score != 0 ? i : 0;
+    for (int place = 1; place <= HallOfFameSize; ++place) {
+        if (score >= table[place - 1].points)
+            return score != 0 ? place : 0;
     }
     return 0;
 }
 
-void insertEntry(HiScoreTable& table, int place, const QString& name, qint32 score, QDate today,
-                 quint8 moves, quint8 holesMade, quint8 giftsTaken)
+void insertEntry(HallOfFame& table, int place, HallOfFameEntry entry)
 {
-    if (place < 1 || place > HiScoreEntries)
+    if (place < 1 || place > HallOfFameSize)
         return;
-    for (int j = HiScoreEntries - 1; j >= place; --j)
-        table[j + 1] = table[j];
-    THiScoreRec& entry = table[place];
-    entry.PlayerName = cutPlayerName(name);
-    entry.Points = score;
-    entry.PlayDate = dateToDays(today);
-    entry.Moves = moves;
-    entry.Holes = holesMade;
-    entry.Gifts = giftsTaken;
+    std::move_backward(table.begin() + place - 1, table.end() - 1, table.end());
+    entry.name = cutPlayerName(entry.name);
+    table[place - 1] = std::move(entry);
 }
 
 QString placeSentence(int place)

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "records/HiScore.h"
+#include "records/HallOfFame.h"
 
-#include <QDate>
 #include <QString>
 
 // The first place from the top whose score the given score reaches, so a tie
 // goes above the old entry; 0 when none is reached. A score of 0 never places.
-int findPlace(qint32 score, const HiScoreTable& table);
+int findPlace(qint32 score, const HallOfFame& table);
 
-// Moves entries place..9 one down (the tenth is lost) and writes the new entry
-// at place, its name cut to 25 characters. Places outside 1..10 change nothing.
-// Declining an empty name is the caller's decision.
-void insertEntry(HiScoreTable& table, int place, const QString& name, qint32 score, QDate today,
-                 quint8 moves, quint8 holesMade, quint8 giftsTaken);
+// Moves the entries from place on one down (the tenth is lost) and writes the
+// new entry at place, its name cut to 25 characters. Places outside 1..10
+// change nothing. Declining an empty name is the caller's decision.
+void insertEntry(HallOfFame& table, int place, HallOfFameEntry entry);
 
 // "Ön a legjobbak listájának 3. helyére került!"
 QString placeSentence(int place);

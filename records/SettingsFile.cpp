@@ -5,52 +5,87 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <array>
+
 namespace {
 
 constexpr int WordSize = 2;
-constexpr int FileSize = WordSize * SettingsWordCount;
-constexpr quint16 MostFrequentGifts = 3;
+constexpr int WordCount = SettingsFileSize / WordSize;
+using Words = std::array<quint16, WordCount>;
 
-} // namespace
+// The switches in file order; the gift rarity and the two exclusions follow them.
+constexpr bool Settings::*Switches[] = {
+    &Settings::background,       &Settings::hallOfFameOnTop, &Settings::soundEffects,
+    &Settings::blinkWarning,     &Settings::statusBar,       &Settings::stepSound,
+    &Settings::jumpSound,        &Settings::hallOfFameSound, &Settings::skipSound,
+    &Settings::giftArrivalSound, &Settings::goodGiftSound,   &Settings::badGiftSound,
+};
+constexpr int GiftRarityWord = std::size(Switches);
+constexpr int NoChoiceGiftWord = GiftRarityWord + 1;
+constexpr int NoCrateWord = GiftRarityWord + 2;
+constexpr int GameNumberWord = GiftRarityWord + 3;
+static_assert(GameNumberWord == WordCount - 1);
 
-SettingsWords defaultSettingsWords()
+Words toWords(const StoredSettings& stored)
 {
-    SettingsWords words;
-    words.fill(1);
-    words[SetHallOnTop] = 0;
-    words[GiftRarity] = MostFrequentGifts;
-    words[NoChoiceGift] = 0;
-    words[NoCrate] = 0;
-    words[GameNumberWord] = 0;
+    Words words{};
+    for (int k = 0; k < GiftRarityWord; ++k)
+        words[k] = stored.settings.*Switches[k] ? 1 : 0;
+    words[GiftRarityWord] = stored.settings.giftRarity;
+    words[NoChoiceGiftWord] = stored.settings.noChoiceGift ? 1 : 0;
+    words[NoCrateWord] = stored.settings.noCrate ? 1 : 0;
+    words[GameNumberWord] = stored.gameNumber;
     return words;
 }
 
-SettingsRead readSettingsFile(const QString& path)
+bool switchOn(quint16 word)
 {
-    SettingsRead result;
-    result.words = defaultSettingsWords();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    result.opened = true;
-    const QByteArray bytes = file.read(FileSize);
-    result.wordsRead = int(bytes.size() / WordSize);
-    for (int k = 0; k < result.wordsRead; ++k)
-        result.words[k] = qFromLittleEndian<quint16>(bytes.constData() + WordSize * k);
-    return result;
+    return (word & 0xFF) != 0;
 }
 
-QByteArray encodeSettings(const SettingsWords& words)
+StoredSettings fromWords(const Words& words)
 {
-    QByteArray bytes(FileSize, '\0');
-    for (int k = 0; k < SettingsWordCount; ++k)
+    StoredSettings stored;
+    for (int k = 0; k < GiftRarityWord; ++k)
+        stored.settings.*Switches[k] = switchOn(words[k]);
+    stored.settings.giftRarity = words[GiftRarityWord];
+    stored.settings.noChoiceGift = switchOn(words[NoChoiceGiftWord]);
+    stored.settings.noCrate = switchOn(words[NoCrateWord]);
+    stored.gameNumber = words[GameNumberWord];
+    return stored;
+}
+
+} // namespace
+
+QByteArray encodeSettingsFile(const StoredSettings& stored)
+{
+    const Words words = toWords(stored);
+    QByteArray bytes(SettingsFileSize, '\0');
+    for (int k = 0; k < WordCount; ++k)
         qToLittleEndian(words[k], bytes.data() + WordSize * k);
     return bytes;
 }
 
-SettingsSave writeSettingsFile(const QString& path, const SettingsWords& words)
+StoredSettings decodeSettingsFile(const QByteArray& bytes)
 {
-    switch (replaceFile(path, encodeSettings(words)).outcome) {
+    Words words = toWords({Settings::defaults(), 0});
+    const int wordsRead = int(std::min<qsizetype>(bytes.size(), SettingsFileSize) / WordSize);
+    for (int k = 0; k < wordsRead; ++k)
+        words[k] = qFromLittleEndian<quint16>(bytes.constData() + WordSize * k);
+    return fromWords(words);
+}
+
+std::optional<StoredSettings> readSettingsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeSettingsFile(file.read(SettingsFileSize));
+}
+
+SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored)
+{
+    switch (replaceFile(path, encodeSettingsFile(stored)).outcome) {
     case ReplaceResult::Replaced:
         return SettingsSave::Saved;
     case ReplaceResult::CannotCreate:
@@ -59,9 +94,4 @@ SettingsSave writeSettingsFile(const QString& path, const SettingsWords& words)
         break;
     }
     return SettingsSave::WriteFailed;
-}
-
-bool settingOn(quint16 word)
-{
-    return (word & 0xFF) != 0;
 }

@@ -1,41 +1,32 @@
 #pragma once
 
-#include "records/ProgramDir.h"
+#include "records/Settings.h"
 
 #include <QByteArray>
 #include <QString>
-#include <array>
+#include <optional>
 
-inline constexpr char SettingsFileName[] = "settings.dat";
-
-// File order: word k is at offset 2 * k.
-enum SettingsWord { SetBackground, SetHallOnTop, SetSoundFx, SetBlinkWarning, SetStatusBar,
-                    SndStep, SndJump, SndTop, SndSkip, SndGiftArrive, SndGoodGift, SndBadGift,
-                    GiftRarity, NoChoiceGift, NoCrate, GameNumberWord };
-
-inline constexpr int SettingsWordCount = GameNumberWord + 1;
-using SettingsWords = std::array<quint16, SettingsWordCount>;
-
-// Everything on but the stay-on-top hall of fame and the two gift
-// exclusions, gifts as often as possible, no games counted.
-SettingsWords defaultSettingsWords();
-
-struct SettingsRead {
-    bool opened = false;
-    int wordsRead = 0;
-    SettingsWords words{};
+// What settings.dat holds: the options and the number of games played.
+struct StoredSettings {
+    Settings settings;
+    quint16 gameNumber = 0;
+    bool operator==(const StoredSettings&) const = default;
 };
 
-// Words the file does not hold (a short or missing file) take their defaults.
-SettingsRead readSettingsFile(const QString& path);
+inline constexpr int SettingsFileSize = 32;
 
-// 32 bytes, little-endian.
-QByteArray encodeSettings(const SettingsWords& words);
+// Sixteen little-endian words: the fifteen options in the dialog's order (switches as 0 or 1,
+// the gift rarity as it is), then the game number.
+QByteArray encodeSettingsFile(const StoredSettings& stored);
+
+// A switch is on when the low byte of its word is not 0. Words the bytes do not hold (a
+// short file) take their defaults; bytes after the sixteenth word are ignored.
+StoredSettings decodeSettingsFile(const QByteArray& bytes);
+
+// Nothing when the file cannot be opened.
+std::optional<StoredSettings> readSettingsFile(const QString& path);
 
 enum class SettingsSave { Saved, CannotCreate, WriteFailed };
 
 // Replaces the file in one step: on either failure the old file is untouched.
-SettingsSave writeSettingsFile(const QString& path, const SettingsWords& words);
-
-// A stored switch is on when its low byte is non-zero.
-bool settingOn(quint16 word);
+SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored);

@@ -2,29 +2,33 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <QThread>
+
+#include <mutex>
 
 namespace {
 
 QtMessageHandler passOn = nullptr;
-Qt::HANDLE probingThread = nullptr;
+thread_local bool probing = false;
 
-// Without a sound server (CI, a bare desktop) the first look at the devices
-// prints warnings that only say "no sound"; silence already says that.
 void dropProbeMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg && QThread::currentThreadId() == probingThread)
+    if (probing && type != QtFatalMsg)
         return;
     passOn(type, context, message);
 }
 
 } // namespace
 
+void filterAudioMessages()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { passOn = qInstallMessageHandler(dropProbeMessages); });
+}
+
 bool hasAudioOutput()
 {
-    probingThread = QThread::currentThreadId();
-    passOn = qInstallMessageHandler(dropProbeMessages);
+    probing = true;
     const bool found = !QMediaDevices::defaultAudioOutput().isNull();
-    qInstallMessageHandler(passOn);
+    probing = false;
     return found;
 }

@@ -1,12 +1,14 @@
 #include "sound/QtSoundSink.h"
 
-#include "sound/FxBank.h"
+#include "sound/AudioDeviceProbe.h"
+#include "sound/EffectBank.h"
 
 #include <QTimer>
 
 QtSoundSink::QtSoundSink()
-    : bank_(new FxBank)
+    : bank_(new EffectBank)
 {
+    filterAudioMessages();
     thread_.setObjectName(QStringLiteral("sound"));
     bank_->moveToThread(&thread_);
     thread_.start();
@@ -25,7 +27,7 @@ QtSoundSink::~QtSoundSink()
     thread_.wait();
 }
 
-void QtSoundSink::play(const QString& fxName)
+void QtSoundSink::play(const QString& effectName)
 {
-    QMetaObject::invokeMethod(bank_, [bank = bank_, fxName] { bank->play(fxName); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(bank_, [bank = bank_, effectName] { bank->play(effectName); }, Qt::QueuedConnection);
 }

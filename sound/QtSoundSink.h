@@ -4,7 +4,7 @@
 
 #include <QThread>
 
-class FxBank;
+class EffectBank;
 
 // Plays the built-in effects through Qt Multimedia, one at a time.
 //
@@ -22,9 +22,9 @@ public:
     QtSoundSink(const QtSoundSink&) = delete;
     QtSoundSink& operator=(const QtSoundSink&) = delete;
 
-    void play(const QString& fxName) override;
+    void play(const QString& effectName) override;
 
 private:
     QThread thread_;
-    FxBank* bank_;
+    EffectBank* bank_;
 };

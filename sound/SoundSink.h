@@ -7,6 +7,6 @@ class SoundSink {
 public:
     virtual ~SoundSink() = default;
 
-    // fxName is one of fxNames(). Returns at once; a sound still playing stops.
-    virtual void play(const QString& fxName) = 0;
+    // effectName is one of effectNames(). Returns at once; a sound still playing stops.
+    virtual void play(const QString& effectName) = 0;
 };

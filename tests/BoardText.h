@@ -1,38 +1,38 @@
 #pragma once
 
-#include "engine/Game.h"
+#include "engine/GameState.h"
 
 #include <QStringList>
 
 // Lays a board written as ten rows, top to bottom: '.' free, '#' hole, '1'..'5' a ball,
-// 'a'..'g' the gifts 10..16. Keeps the hole count and the cell pictures consistent.
-inline void layBoardText(Game& game, const QStringList& rows)
+// 'a'..'g' the gifts 10..16. Keeps the hole count in line and drops the selection.
+inline void layBoardText(GameState& state, const QStringList& rows)
 {
-    game.HolesOnBoard = 0;
-    for (int row = 1; row <= BoardSize; ++row)
-        for (int col = 1; col <= BoardSize; ++col) {
-            const QChar c = rows[row - 1][col - 1];
-            CellView& cell = game.view.cell(col, row);
-            cell = CellView{};
-            quint8 code = CellFree;
-            if (c == u'#') {
-                cell.visible = false;
-                ++game.HolesOnBoard;
-            } else if (c >= u'1' && c <= u'5') {
-                code = quint8(c.unicode() - u'0');
-                cell.picture = ballPicture(code);
-            } else if (c >= u'a' && c <= u'g') {
-                code = quint8(GiftClearHoles + (c.unicode() - u'a'));
-                cell.picture = giftPicture(code);
-            }
-            game.Board[col][row] = code;
+    state.holesOnBoard = 0;
+    state.board.forEachCell([&](Cell cell) {
+        const QChar c = rows[cell.row - 1][cell.col - 1];
+        quint8 code = EmptyCell;
+        if (c == u'#') {
+            code = Hole;
+            ++state.holesOnBoard;
+        } else if (c >= u'1' && c <= u'5') {
+            code = quint8(c.unicode() - u'0');
+        } else if (c >= u'a' && c <= u'g') {
+            code = nthGift(c.unicode() - u'a');
         }
-    game.Selected = false;
+        state.board[cell] = code;
+    });
+    state.selection.ballSelected = false;
 }
 
-inline void setColorOrder(Game& game, std::array<quint8, 5> order, quint8 pos = 1)
+inline void setColourOrder(GameState& state, std::array<quint8, ColourCount> order, quint8 turn = 1)
 {
-    for (int p = 1; p <= 5; ++p)
-        game.ColorOrder[p] = order[p - 1];
-    game.OrderPos = pos;
+    state.colourOrder = order;
+    state.turn = turn;
+}
+
+// Ten rows of free cells, for small boards written inline.
+inline QStringList emptyRows()
+{
+    return QStringList(BoardSize, QString(BoardSize, u'.'));
 }

@@ -1,5 +1,7 @@
-# Sourced by run.sh and test.sh: installs what the build needs (only what is missing) and builds.
-# Usage: bimbula_setup BUILD_DIR [extra cmake args...]
+# Sourced by run.sh and test.sh.
+#   bimbula_install_missing [PACKAGE...]   installs the packages the build needs, and any named,
+#                                          that are not installed yet (through sudo when not root)
+#   bimbula_build BUILD_DIR [CMAKE_ARG...]  configures and builds in BUILD_DIR
 
 BIMBULA_PACKAGES=(
     cmake g++ make

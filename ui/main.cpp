@@ -1,11 +1,10 @@
-// The entry sequence: splash, the windows in their fixed order, then the event loop.
-#include "records/ProgramDir.h"
+// The entry sequence: the splash, the windows in their fixed order, then the event loop.
+#include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
-#include "ui/Forms.h"
-#include "ui/ImageList.h"
-#include "ui/WindowSet.h"
-#include "ui/uMain.h"
-#include "ui/uSplash.h"
+#include "ui/BoardPictures.h"
+#include "ui/GameWindows.h"
+#include "ui/MainWindow.h"
+#include "ui/SplashWindow.h"
 
 #include <QApplication>
 #include <memory>
@@ -24,16 +23,17 @@ int main(int argc, char* argv[])
     font.setPixelSize(11);
     QApplication::setFont(font);
 
-    auto splash = std::make_unique<TForm5>();
+    auto splash = std::make_unique<SplashWindow>();
     splash->showNow();
     QApplication::setWindowIcon(resourceIcon(QStringLiteral("icon")));
     QtSoundSink sound;
-    WindowSet windows(sound, ProgramDir(), [&] { splash->advance(); });
+    GameWindows windows(sound, DataFolder::besideProgram(), [&] { splash->advance(); });
     splash.reset();
-    Form5 = nullptr;
 
-    windows.main->show();
-    windows.main->startTimers();
-    windows.main->showErrors();
+    MainWindow& main = windows.main();
+    main.show();
+    main.startTimers();
+    // What reading the data files met while the first game was set up.
+    main.showProblems();
     return QApplication::exec();
 }

@@ -3,10 +3,12 @@
 #include "Timings.h"
 
 #include "BareWindow.h"
+#include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
-#include "ui/WindowSet.h"
-#include "ui/uMain.h"
+#include "ui/GameWindows.h"
+#include "ui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,10 +37,6 @@ protected:
     }
 };
 
-struct Cell {
-    int col, row;
-};
-
 bool near(Cell a, Cell b, int distance)
 {
     return std::abs(a.col - b.col) <= distance && std::abs(a.row - b.row) <= distance;
@@ -46,17 +44,20 @@ bool near(Cell a, Cell b, int distance)
 
 // The next four clicks on the game's own board: select a ball of the colour to move, click a
 // cell too far to reach (drops it), select it again, step next to it. Empty when no ball can step.
-std::vector<Cell> nextCycle(const TForm1& game)
+std::vector<Cell> nextCycle(const GameState& state)
 {
     std::vector<Cell> free;
-    for (int col = 1; col <= BoardSize; ++col)
-        for (int row = 1; row <= BoardSize; ++row)
-            if (game.isFreeCell(col, row))
-                free.push_back({col, row});
+    state.board.forEachCell([&](Cell cell) {
+        if (state.board[cell] == EmptyCell)
+            free.push_back(cell);
+    });
+    const quint8 colour = state.currentColour();
+    if (!isBall(colour))
+        return {};
     for (int col = 1; col <= BoardSize; ++col)
         for (int row = 1; row <= BoardSize; ++row) {
             const Cell ball{col, row};
-            if (game.Board[col][row] != game.currentColor() || game.isHole(col, row))
+            if (state.board[ball] != colour)
                 continue;
             const Cell* step = nullptr;
             const Cell* away = nullptr;
@@ -72,28 +73,31 @@ std::vector<Cell> nextCycle(const TForm1& game)
     return {};
 }
 
-using ClickSource = std::function<QToolButton*()>;
+using ClickSource = std::function<QAbstractButton*()>;
 
 // Serves the game's clicks cycle by cycle, keeping the game alive between cycles.
-ClickSource gameClicks(TForm1& game)
+ClickSource gameClicks(MainWindow& main)
 {
     auto queue = std::make_shared<std::vector<Cell>>();
-    return [&game, queue]() -> QToolButton* {
+    return [&main, queue]() -> QAbstractButton* {
         if (queue->empty()) {
             // Steps cost life; an ended game would open its dialogs.
-            if (game.Life < 5)
-                game.Life = 20;
-            *queue = nextCycle(game);
+            if (main.game().state().life < 5)
+                main.run([](Game& g) {
+                    GameState state = g.state();
+                    state.life = 20;
+                    g.setState(state);
+                });
+            *queue = nextCycle(main.game().state());
             if (queue->empty()) {
-                game.NewGame();
-                game.syncView();
-                *queue = nextCycle(game);
+                main.run([](Game& g) { g.newGame(); });
+                *queue = nextCycle(main.game().state());
             }
             std::reverse(queue->begin(), queue->end());
         }
         const Cell cell = queue->back();
         queue->pop_back();
-        return game.Buttons[cell.col][cell.row];
+        return main.cellButton(cell);
     };
 }
 
@@ -107,7 +111,7 @@ int measure(QWidget& window, const ClickSource& nextButton, int clicks)
     Timings timings;
     int unpainted = 0;
     for (int i = 0; i < WarmUpClicks + clicks; ++i) {
-        QToolButton* button = nextButton();
+        QAbstractButton* button = nextButton();
         // Events from the click before belong to that click, not to this one.
         QCoreApplication::processEvents();
         const int paintsBefore = counter.paints;
@@ -153,6 +157,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(font);
     QTemporaryDir data;
     QtSoundSink sound;
-    WindowSet windows(sound, data.path() + u'/');
-    return measure(*windows.main, gameClicks(*windows.main), clicks);
+    GameWindows windows(sound, DataFolder(data.path()));
+    MainWindow& main = windows.main();
+    return measure(main, gameClicks(main), clicks);
 }

@@ -1,13 +1,19 @@
 // How long the caller waits when a sound effect is started.
-// Usage: bimbula_bench_sound game|bare [CALLS]
-//   game: the main window's PlayFx with the game's own sound sink
-//   bare: a Qt sound effect restarted on the calling thread, the plain Qt way
+// Usage: bimbula_bench_sound game|bare|player|sink [CALLS]
+//   game:   a command of the main window that plays a sound (Game::previewSound through
+//           MainWindow::run, which renders after it), with the game's own sound sink
+//   bare:   a Qt sound effect restarted on the calling thread, the plain Qt way
+//   player: EffectPlayer::play on a sink that only records, names known and unknown
+//   sink:   making the game's QtSoundSink, then EffectPlayer::play on it
 #include "Timings.h"
 
-#include "sound/FxNames.h"
+#include "engine/Sound.h"
+#include "records/DataFolder.h"
+#include "sound/EffectNames.h"
+#include "sound/EffectPlayer.h"
 #include "sound/QtSoundSink.h"
-#include "ui/WindowSet.h"
-#include "ui/uMain.h"
+#include "ui/GameWindows.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -17,6 +23,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -44,7 +51,7 @@ bool writeTone(const QString& path)
     return out.status() == QDataStream::Ok;
 }
 
-int bare(int calls)
+int timeBare(int calls)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tone.wav"));
@@ -69,23 +76,67 @@ int bare(int calls)
     return 0;
 }
 
-int game(int calls)
+int timeGame(int calls)
 {
     QTemporaryDir data;
-    QtSoundSink sound;
-    WindowSet windows(sound, data.path() + u'/');
-    TForm1& main = *windows.main;
-    main.SoundOn = true;
+    QtSoundSink sink;
+    GameWindows windows(sink, DataFolder(data.path()));
+    MainWindow& main = windows.main();
+    main.editSettings([](Settings& settings) { settings.soundEffects = true; });
     // The effects load on the sound thread; let that finish first.
     QTest::qWait(1500);
-    const QStringList names = fxNames();
+    const Sound sounds[] = {Sound::Step,        Sound::Jump,     Sound::HallOfFamePlace, Sound::Skip,
+                            Sound::GiftArrival, Sound::GoodGift, Sound::BadGift,         Sound::Click};
     Timings timings;
     for (int i = 0; i < calls; ++i) {
-        const QString name = names[i % names.size()].toLower();
-        timings.time([&] { main.PlayFx(name); });
+        const Sound sound = sounds[i % std::size(sounds)];
+        timings.time([&] { main.run([sound](Game& g) { g.previewSound(sound); }); });
         QTest::qWait(PauseMs);
     }
     timings.report("sound");
+    return 0;
+}
+
+class RecordingSink : public SoundSink {
+public:
+    void play(const QString& effectName) override { played << effectName; }
+    QStringList played;
+};
+
+// Sounds are played from event handlers and timers: a call must cost next to nothing.
+int timePlayer(int calls)
+{
+    RecordingSink sink;
+    EffectPlayer effects(sink);
+    const QStringList names{QStringLiteral(" fx_step "), QStringLiteral("Fx_Click"), QStringLiteral("fx_nope"),
+                            QString()};
+    Timings timings;
+    for (int i = 0; i < calls; ++i) {
+        const QString& name = names[i % names.size()];
+        timings.time([&] { effects.play(name); });
+    }
+    timings.report("player");
+    return 0;
+}
+
+// The sink is made while the windows are built, and the game then calls it from its thread.
+int timeSink(int calls)
+{
+    Timings start;
+    std::unique_ptr<QtSoundSink> made;
+    start.time([&] { made = std::make_unique<QtSoundSink>(); });
+    start.report("sink_start");
+    EffectPlayer effects(*made);
+    effects.play(QStringLiteral("fx_step"));  // at once, while the effects may still be loading
+    QTest::qWait(100);
+    const QStringList& names = effectNames();
+    Timings play;
+    for (int i = 0; i < calls; ++i) {
+        const QString& name = names[i % names.size()];
+        play.time([&] { effects.play(name); });
+        QTest::qWait(PauseMs);
+    }
+    play.report("sink_play");
     return 0;
 }
 
@@ -96,10 +147,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int calls = argc > 2 ? std::atoi(argv[2]) : 300;
+    if (calls < 1) {
+        std::fprintf(stderr, "bimbula_bench_sound: CALLS must be at least 1\n");
+        return 2;
+    }
     if (mode == QLatin1String("game"))
-        return game(calls);
+        return timeGame(calls);
     if (mode == QLatin1String("bare"))
-        return bare(calls);
-    std::fprintf(stderr, "usage: bimbula_bench_sound game|bare [CALLS]\n");
+        return timeBare(calls);
+    if (mode == QLatin1String("player"))
+        return timePlayer(calls);
+    if (mode == QLatin1String("sink"))
+        return timeSink(calls);
+    std::fprintf(stderr, "usage: bimbula_bench_sound game|bare|player|sink [CALLS]\n");
     return 2;
 }

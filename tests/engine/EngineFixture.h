@@ -2,39 +2,47 @@
 
 #include "BoardText.h"
 #include "engine/Game.h"
+#include "engine/GameView.h"
 
-#include <QMap>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 // Stands in for the windows: records what the game asks of them.
 class FakeHost : public GameHost {
 public:
     QStringList sounds;
-    QMap<Option, bool> options;
-    int frequency = 3;
     int pickedGift = 0;
-    QList<int> prizes;
+    QList<quint8> prizes;
     QString nameAnswer;
-    QList<NameDialogTexts> nameDialogs;
+    QList<NameRequest> nameRequests;
     QList<StatisticsTexts> statistics;
     int hallRefreshes = 0;
     std::function<void()> duringDialog;  // runs while a modal dialog would be open
 
-    void playSound(const QString& name) override { sounds << name; }
-    bool optionChecked(Option o) const override { return options.value(o, o != Option::asoha && o != Option::anelada); }
-    int giftFrequency() const override { return frequency; }
-    int chooseGift() override { dialogOpen(); return pickedGift; }
-    void showPrize(int k) override { prizes << k; dialogOpen(); }
-    QString askPlayerName(const NameDialogTexts& texts) override
+    void playEffect(const QString& name) override { sounds << name; }
+    int chooseGift() override
     {
-        nameDialogs << texts;
+        dialogOpen();
+        return pickedGift;
+    }
+    void showPrize(quint8 gift) override
+    {
+        prizes << gift;
+        dialogOpen();
+    }
+    QString askPlayerName(const NameRequest& request) override
+    {
+        nameRequests << request;
         dialogOpen();
         return nameAnswer;
     }
-    void showStatistics(const StatisticsTexts& texts) override { statistics << texts; dialogOpen(); }
-    void hallOfFameChanged() override { ++hallRefreshes; }
+    void showStatistics(const StatisticsTexts& texts) override
+    {
+        statistics << texts;
+        dialogOpen();
+    }
+    void hallOfFameChanged(const HallOfFame&) override { ++hallRefreshes; }
 
 private:
     void dialogOpen()
@@ -44,55 +52,64 @@ private:
     }
 };
 
-// A game on its own temporary data folder, seeded from a counter instead of the clock.
+// A started game on its own temporary data folder, seeded from a counter instead of the clock.
 struct EngineFixture {
     QTemporaryDir dir;
     FakeHost host;
     quint32 tick = 1;
-    Game game{host};
+    Game game{host, DataFolder(dir.path())};
 
     explicit EngineFixture(bool started = true)
     {
-        game.dataDir = dir.path() + u'/';
-        game.today = [] { return QDate(2026, 12, 22); };
-        game.random = GameRandom([this] { return tick++; });
+        game.setToday([] { return QDate(2026, 12, 22); });
+        game.setRandom(GameRandom([this] { return tick++; }));
         if (started)
-            game.FormCreate();
+            game.start();
         host.sounds.clear();
     }
 
-    void setBoard(const QStringList& rows) { layBoardText(game, rows); }
-    void setOrder(std::array<quint8, 5> order, quint8 pos = 1) { setColorOrder(game, order, pos); }
+    // A started game on the given board, colour 1 first unless the order says otherwise.
+    explicit EngineFixture(const QStringList& rows, std::array<quint8, ColourCount> order = {1, 2, 3, 4, 5})
+        : EngineFixture()
+    {
+        edit([&](GameState& s) {
+            layBoardText(s, rows);
+            setColourOrder(s, order);
+        });
+    }
 
-    // Select the ball at from, then click the target.
+    const GameState& state() const { return game.state(); }
+    GameView view() const { return gameView(game.state()); }
+    CellView cell(int col, int row) const { return view().cell({col, row}); }
+    quint8 code(int col, int row) const { return state().board[{col, row}]; }
+
+    void edit(const std::function<void(GameState&)>& change)
+    {
+        GameState s = game.state();
+        change(s);
+        game.setState(s);
+    }
+    void editSettings(const std::function<void(Settings&)>& change)
+    {
+        edit([&](GameState& s) { change(s.settings); });
+    }
+
+    // Selects the ball at from, then clicks the target.
     void move(int fromCol, int fromRow, int toCol, int toRow)
     {
-        game.BoardButtonClick(fromCol, fromRow);
-        game.BoardButtonClick(toCol, toRow);
+        game.clickCell({fromCol, fromRow});
+        game.clickCell({toCol, toRow});
     }
 
-    int hiddenButtons() const
+    std::array<int, ColourCount + 1> ballsPerColour() const
     {
-        int n = 0;
-        for (int col = 1; col <= BoardSize; ++col)
-            for (int row = 1; row <= BoardSize; ++row)
-                n += !game.view.cell(col, row).visible;
-        return n;
-    }
-
-    std::array<int, 6> ballsPerColour() const
-    {
-        std::array<int, 6> count{};
-        for (int col = 1; col <= BoardSize; ++col)
-            for (int row = 1; row <= BoardSize; ++row)
-                if (isBall(game.Board[col][row]))
-                    ++count[game.Board[col][row]];
+        std::array<int, ColourCount + 1> count{};
+        state().board.forEachCell([&](Cell c) {
+            if (isBall(state().board[c]))
+                ++count[state().board[c]];
+        });
         return count;
     }
 };
 
-// Ten rows of free cells with the given cells filled in, for small boards written inline.
-inline QStringList emptyRows()
-{
-    return QStringList(10, QStringLiteral(".........."));
-}
+inline constexpr std::array<int, ColourCount + 1> FiveOfEach{0, 5, 5, 5, 5, 5};

@@ -1,10 +1,12 @@
 #include "EngineFixture.h"
 
+#include "engine/TextFormats.h"
+
 class DisplaysTest : public QObject {
     Q_OBJECT
 private slots:
-    void formatScore_data();
-    void formatScore();
+    void recordGauge_data();
+    void recordGauge();
     void zeroPad_data();
     void zeroPad();
     void lifeColours_data();
@@ -15,9 +17,10 @@ private slots:
     void clocksRollOver_data();
     void clocksRollOver();
     void statusLine();
+    void hallOfFameHintsKeepTheirLastRead();
 };
 
-void DisplaysTest::formatScore_data()
+void DisplaysTest::recordGauge_data()
 {
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("record");
@@ -37,7 +40,7 @@ void DisplaysTest::formatScore_data()
     QTest::newRow("just below a huge record") << 999999 << 1000000 << "999999" << 99 << false;
 }
 
-void DisplaysTest::formatScore()
+void DisplaysTest::recordGauge()
 {
     QFETCH(int, score);
     QFETCH(int, record);
@@ -45,16 +48,18 @@ void DisplaysTest::formatScore()
     QFETCH(int, gauge);
     QFETCH(bool, recordHolder);
     EngineFixture f;
-    f.game.HiScores[1].Points = record;
-    f.game.Score = score;
-    QCOMPARE(f.game.FormatScore(QString::number(score)), text);
-    const GaugeView& g = f.game.view.RecScorePointer;
-    QCOMPARE(g.value, gauge);
-    QCOMPARE(g.bar, recordHolder ? Colors::Lime : Colors::Black);
-    QCOMPARE(g.back, Colors::White);
-    QCOMPARE(g.hint, recordHolder ? QStringLiteral("Ön a rekorder!")
-                                  : QStringLiteral("Hány százaléka az Ön pontja a rekordpontnak"));
-    QCOMPARE(f.game.FormatScore(QString()), QString());
+    f.edit([&](GameState& s) {
+        s.hallOfFame[0].points = record;
+        s.score = score;
+    });
+    const GameView v = f.view();
+    QCOMPARE(v.score, text);
+    QCOMPARE(scoreText(score), text);
+    QCOMPARE(v.recordGauge.value, gauge);
+    QCOMPARE(v.recordGauge.bar, recordHolder ? Colours::Lime : Colours::Black);
+    QCOMPARE(v.recordGauge.back, Colours::White);
+    QCOMPARE(v.recordGauge.hint, recordHolder ? QStringLiteral("Ön a rekorder!")
+                                              : QStringLiteral("Hány százaléka az Ön pontja a rekordpontnak"));
 }
 
 void DisplaysTest::zeroPad_data()
@@ -73,7 +78,7 @@ void DisplaysTest::zeroPad()
     QFETCH(int, n);
     QFETCH(int, width);
     QFETCH(QString, text);
-    QCOMPARE(ZeroPad(quint16(n), quint16(width)), text);
+    QCOMPARE(::zeroPad(quint16(n), quint16(width)), text);
 }
 
 void DisplaysTest::lifeColours_data()
@@ -93,33 +98,36 @@ void DisplaysTest::lifeColours()
     QFETCH(int, shown);
     QFETCH(bool, warning);
     EngineFixture f;
-    f.game.Life = life;
-    f.game.showLife();
-    QCOMPARE(f.game.view.LifeMeter.value, shown);
-    QCOMPARE(f.game.view.LifeMeter.back, warning ? Colors::Maroon : Colors::White);
-    QCOMPARE(f.game.view.LifeMeter.bar, warning ? Colors::Red : Colors::Black);
+    f.edit([&](GameState& s) { s.life = life; });
+    f.game.updateLifeColours();
+    const GaugeView meter = f.view().lifeGauge;
+    QCOMPARE(meter.value, shown);
+    QCOMPARE(meter.back, warning ? Colours::Maroon : Colours::White);
+    QCOMPARE(meter.bar, warning ? Colours::Red : Colours::Black);
+    QCOMPARE(f.view().blinking, warning);
 }
 
 void DisplaysTest::blinkAlternates()
 {
     EngineFixture f;
-    Game& g = f.game;
-    g.Life = 3;
-    g.showLife();
-    g.BlinkPhase = false;
+    f.edit([](GameState& s) {
+        s.life = 3;
+        s.blinkPhase = false;
+    });
+    f.game.updateLifeColours();
     QList<Rgb> backs;
     for (int i = 0; i < 4; ++i) {
-        g.Timer3Timer();
-        backs << g.view.LifeMeter.back;
+        f.game.tickBlink();
+        backs << f.view().lifeGauge.back;
     }
-    QCOMPARE(backs, (QList<Rgb>{Colors::White, Colors::Maroon, Colors::White, Colors::Maroon}));
+    QCOMPARE(backs, (QList<Rgb>{Colours::White, Colours::Maroon, Colours::White, Colours::Maroon}));
 
-    g.Life = 6;
-    g.showLife();
-    g.Timer3Timer();
-    g.Timer3Timer();
-    QCOMPARE(g.view.LifeMeter.back, Colors::White);
-    QCOMPARE(g.BlinkPhase, false);  // flips on every tick whatever the meter shows
+    f.edit([](GameState& s) { s.life = 6; });
+    f.game.updateLifeColours();
+    f.game.tickBlink();
+    f.game.tickBlink();
+    QCOMPARE(f.view().lifeGauge.back, Colours::White);
+    QCOMPARE(f.state().blinkPhase, false);  // flips on every tick whatever the meter shows
 }
 
 void DisplaysTest::availableCells_data()
@@ -135,10 +143,9 @@ void DisplaysTest::availableCells()
     QFETCH(int, holes);
     QFETCH(int, percent);
     EngineFixture f;
-    f.game.HolesOnBoard = quint8(holes);
-    f.game.showAvailableCells();
-    QCOMPARE(f.game.view.Label1, QStringLiteral("Elérhető mezők: %1 db.").arg(75 - holes));
-    QCOMPARE(f.game.view.Gauge1.value, percent);
+    f.edit([&](GameState& s) { s.holesOnBoard = quint8(holes); });
+    QCOMPARE(f.view().freeCells, QStringLiteral("Elérhető mezők: %1 db.").arg(75 - holes));
+    QCOMPARE(f.view().freeCellsGauge.value, percent);
 }
 
 void DisplaysTest::clocksRollOver_data()
@@ -151,50 +158,66 @@ void DisplaysTest::clocksRollOver_data()
     QTest::newRow("hours wrap") << QList<int>{255, 59, 59} << QList<int>{0, 0, 0};
 }
 
+namespace {
+
+PlayClock clockOf(const QList<int>& hms)
+{
+    return {quint8(hms[0]), quint8(hms[1]), quint8(hms[2])};
+}
+
+}  // namespace
+
 void DisplaysTest::clocksRollOver()
 {
     QFETCH(QList<int>, before);
     QFETCH(QList<int>, after);
     EngineFixture f;
-    Game& g = f.game;
-    g.TotalHours = quint8(before[0]);
-    g.TotalMinutes = quint8(before[1]);
-    g.TotalSeconds = quint8(before[2]);
-    g.GameHours = 7;
-    g.GameMinutes = 7;
-    g.GameSeconds = 7;
-    g.Timer2Timer();
-    QCOMPARE((QList<int>{g.TotalHours, g.TotalMinutes, g.TotalSeconds}), after);
-    QCOMPARE((QList<int>{g.GameHours, g.GameMinutes, g.GameSeconds}), (QList<int>{7, 7, 8}));
+    f.edit([&](GameState& s) {
+        s.totalTime = clockOf(before);
+        s.gameTime = {7, 7, 7};
+    });
+    f.game.tickClock();
+    QCOMPARE(f.state().totalTime, clockOf(after));
+    QCOMPARE(f.state().gameTime, (PlayClock{7, 7, 8}));
 
-    g.GameHours = quint8(before[0]);
-    g.GameMinutes = quint8(before[1]);
-    g.GameSeconds = quint8(before[2]);
-    const QList<int> total{g.TotalHours, g.TotalMinutes, g.TotalSeconds};
-    g.Timer2Timer();
-    QCOMPARE((QList<int>{g.GameHours, g.GameMinutes, g.GameSeconds}), after);
-    QVERIFY((QList<int>{g.TotalHours, g.TotalMinutes, g.TotalSeconds}) != total);
+    const PlayClock total = f.state().totalTime;
+    f.edit([&](GameState& s) { s.gameTime = clockOf(before); });
+    f.game.tickClock();
+    QCOMPARE(f.state().gameTime, clockOf(after));
+    QVERIFY(f.state().totalTime != total);
 }
 
 void DisplaysTest::statusLine()
 {
     EngineFixture f;
-    Game& g = f.game;
-    QCOMPARE(g.view.StatusBar1, QString());  // empty until the first tick
-    g.TotalHours = 1;
-    g.TotalMinutes = 5;
-    g.TotalSeconds = 8;
-    g.GameHours = 0;
-    g.GameMinutes = 3;
-    g.GameSeconds = 6;
-    g.MoveCount = 45;
-    g.HolesOnBoard = 12;
-    g.HolesMade = 14;
-    g.GameNumber = 3;
-    g.Timer2Timer();
-    QCOMPARE(g.view.StatusBar1,
-             QStringLiteral("Teljes játékidő: 01:05:09  \u00b7  Aktuális játék ideje: 00:03:07  \u00b7  "
-                            "Lépések: 045  \u00b7  Lyukak: 12/14  \u00b7  Játék száma: 00003"));
+    QCOMPARE(f.view().status, QString());  // empty until the first tick
+    f.edit([](GameState& s) {
+        s.totalTime = {1, 5, 8};
+        s.gameTime = {0, 3, 6};
+        s.moveCount = 45;
+        s.holesOnBoard = 12;
+        s.holesMade = 14;
+        s.gameNumber = 3;
+    });
+    f.game.tickClock();
+    const QString expected = QStringLiteral("Teljes játékidő: 01:05:09  \u00b7  Aktuális játék ideje: 00:03:07  \u00b7  "
+                                            "Lépések: 045  \u00b7  Lyukak: 12/14  \u00b7  Játék száma: 00003");
+    QCOMPARE(f.view().status, expected);
+    f.edit([](GameState& s) { s.moveCount = 46; });
+    QCOMPARE(f.view().status, expected);  // the line is written at the clock's ticks only
+}
+
+// The hints change only where the list is read, and a failed read leaves them as they were.
+void DisplaysTest::hallOfFameHintsKeepTheirLastRead()
+{
+    EngineFixture f;
+    QCOMPARE(f.view().scoreHint, QStringLiteral("Rekordpont: 10000"));
+    f.edit([](GameState& s) { s.hallOfFame[0].points = 20000; });
+    QCOMPARE(f.view().scoreHint, QStringLiteral("Rekordpont: 10000"));
+
+    EngineFixture unread(false);
+    QCOMPARE(unread.view().scoreHint, QString());
+    QCOMPARE(unread.view().hallOfFameHint, QString());
 }
 
 QTEST_GUILESS_MAIN(DisplaysTest)

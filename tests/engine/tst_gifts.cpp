@@ -6,6 +6,7 @@ private slots:
     void countdownRange_data();
     void countdownRange();
     void arrivalTick();
+    void arrivalUsesTheRarityInRange();
     void arrivalWithNoFreeCellWaits();
     void kindDistribution_data();
     void kindDistribution();
@@ -21,7 +22,7 @@ private slots:
 
 void GiftsTest::countdownRange_data()
 {
-    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("rarity");
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
     QTest::newRow("often") << 3 << 6 << 35;
@@ -30,15 +31,15 @@ void GiftsTest::countdownRange_data()
 
 void GiftsTest::countdownRange()
 {
-    QFETCH(int, frequency);
+    QFETCH(int, rarity);
     QFETCH(int, low);
     QFETCH(int, high);
     EngineFixture f;
     int seenLow = 1000, seenHigh = -1;
     for (int i = 0; i < 5000; ++i) {
-        f.game.drawGiftCountdown(frequency);
-        seenLow = std::min(seenLow, f.game.GiftCountdown);
-        seenHigh = std::max(seenHigh, f.game.GiftCountdown);
+        f.game.drawGiftCountdown(rarity);
+        seenLow = std::min(seenLow, f.state().giftCountdown);
+        seenHigh = std::max(seenHigh, f.state().giftCountdown);
     }
     QCOMPARE(seenLow, low);
     QCOMPARE(seenHigh, high);
@@ -46,52 +47,66 @@ void GiftsTest::countdownRange()
 
 void GiftsTest::arrivalTick()
 {
-    EngineFixture f;
-    Game& g = f.game;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("##########");
     rows[1] = QStringLiteral("1111122222");
     rows[2] = QStringLiteral("abc.......");
-    f.setBoard(rows);
-    const auto board = g.Board;
+    EngineFixture f(rows);
+    const Board board = f.state().board;
 
-    g.GiftCountdown = 1;
-    g.Timer4Timer();
-    QVERIFY(g.Board == board);
+    f.edit([](GameState& s) { s.giftCountdown = 1; });
+    f.game.tickGift();
+    QVERIFY(f.state().board == board);
     QCOMPARE(f.host.sounds, QStringList());
 
     for (int i = 0; i < 50; ++i) {
-        g.GiftCountdown = -i;
-        const auto before = g.Board;
-        g.Timer4Timer();
+        f.edit([i](GameState& s) { s.giftCountdown = -i; });
+        const Board before = f.state().board;
+        f.game.tickGift();
         int changed = 0;
-        for (int col = 1; col <= 10; ++col)
-            for (int row = 1; row <= 10; ++row)
-                if (g.Board[col][row] != before[col][row]) {
-                    ++changed;
-                    QCOMPARE(before[col][row], quint8(CellFree));
-                    QVERIFY(g.view.cell(col, row).visible);
-                    QVERIFY(isGift(g.Board[col][row]));
-                    QCOMPARE(g.view.cell(col, row).picture, giftPicture(g.Board[col][row]));
-                }
+        before.forEachCell([&](Cell cell) {
+            const quint8 code = f.state().board[cell];
+            if (code == before[cell])
+                return;
+            ++changed;
+            QCOMPARE(before[cell], quint8(EmptyCell));
+            QVERIFY(isGift(code));
+            QVERIFY(f.view().cell(cell).visible);
+            QCOMPARE(f.view().cell(cell).picture, giftPicture(code));
+        });
         QCOMPARE(changed, 1);
-        QVERIFY(g.GiftCountdown >= 6 && g.GiftCountdown <= 35);
+        QVERIFY(f.state().giftCountdown >= 6 && f.state().giftCountdown <= 35);
     }
     QCOMPARE(f.host.sounds.first(), QStringLiteral("fx_surp"));
 }
 
-void GiftsTest::arrivalWithNoFreeCellWaits()
+// A rarity read from a file outside 3..10 is kept for new games; arrivals use the slider's range.
+void GiftsTest::arrivalUsesTheRarityInRange()
 {
     EngineFixture f;
-    Game& g = f.game;
+    f.editSettings([](Settings& s) { s.giftRarity = 40; });
+    int highest = 0;
+    for (int i = 0; i < 2000; ++i) {
+        f.edit([](GameState& s) { s.giftCountdown = 0; });
+        f.game.tickGift();
+        highest = std::max(highest, f.state().giftCountdown);
+        f.edit([](GameState& s) { layBoardText(s, emptyRows()); });
+    }
+    QCOMPARE(highest, 119);
+    f.game.newGame();
+    QVERIFY(f.state().giftCountdown >= 80);
+}
+
+void GiftsTest::arrivalWithNoFreeCellWaits()
+{
     QStringList rows(10, QStringLiteral("##########"));
     rows[0] = QStringLiteral("1111122222");
     rows[1] = QStringLiteral("3333344444");
     rows[2] = QStringLiteral("55555aaaaa");
-    f.setBoard(rows);
-    g.GiftCountdown = -3;
-    g.Timer4Timer();
-    QCOMPARE(g.GiftCountdown, -3);
+    EngineFixture f(rows);
+    f.edit([](GameState& s) { s.giftCountdown = -3; });
+    f.game.tickGift();
+    QCOMPARE(f.state().giftCountdown, -3);
     QCOMPARE(f.host.sounds, QStringList());
 }
 
@@ -110,24 +125,25 @@ void GiftsTest::kindDistribution()
     QFETCH(bool, noChoice);
     QFETCH(bool, noCrate);
     EngineFixture f;
-    Game& g = f.game;
-    f.host.options[Option::asoha] = noChoice;
-    f.host.options[Option::anelada] = noCrate;
+    f.editSettings([&](Settings& s) {
+        s.noChoiceGift = noChoice;
+        s.noCrate = noCrate;
+    });
     std::array<int, 17> kinds{};
     constexpr int arrivals = 14000;
     for (int i = 0; i < arrivals; ++i) {
-        f.setBoard(emptyRows());
-        g.GiftCountdown = 0;
-        g.Timer4Timer();
-        for (int col = 1; col <= 10; ++col)
-            for (int row = 1; row <= 10; ++row)
-                ++kinds[g.Board[col][row]];
+        f.edit([](GameState& s) {
+            layBoardText(s, emptyRows());
+            s.giftCountdown = 0;
+        });
+        f.game.tickGift();
+        f.state().board.forEachCell([&](Cell cell) { ++kinds[f.state().board[cell]]; });
     }
     const int allowed = 7 - noChoice - noCrate;
-    QCOMPARE(kinds[GiftChoice] == 0, noChoice);
-    QCOMPARE(kinds[GiftCrate] == 0, noCrate);
-    for (int code = GiftClearHoles; code <= GiftCrate; ++code) {
-        if ((code == GiftChoice && noChoice) || (code == GiftCrate && noCrate))
+    QCOMPARE(kinds[ChoiceGift] == 0, noChoice);
+    QCOMPARE(kinds[CrateGift] == 0, noCrate);
+    for (int code = ClearHolesGift; code <= CrateGift; ++code) {
+        if ((code == ChoiceGift && noChoice) || (code == CrateGift && noCrate))
             continue;
         const double share = double(kinds[code]) / arrivals;
         QVERIFY2(std::abs(share - 1.0 / allowed) < 0.02, qPrintable(QString("code %1: %2").arg(code).arg(share)));
@@ -136,42 +152,41 @@ void GiftsTest::kindDistribution()
 
 void GiftsTest::barrelByJumpScoresNothing()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("11a.......");
     rows[5] = QStringLiteral("###.......");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
-    g.HolesMade = 3;
+    EngineFixture f(rows);
+    f.edit([](GameState& s) { s.holesMade = 3; });
     f.move(1, 1, 3, 1);
-    QCOMPARE(g.HolesOnBoard, quint8(0));
-    QCOMPARE(g.HolesMade, quint8(4));
-    QCOMPARE(f.hiddenButtons(), 0);
-    QCOMPARE(g.Score, 0);
-    QCOMPARE(g.view.cell(2, 1).picture, NoPicture);  // the cleared hole lost its picture
-    QCOMPARE(g.view.Gauge1.value, 100);
-    QCOMPARE(g.view.Label1, QStringLiteral("Elérhető mezők: 75 db."));
-    QCOMPARE(g.GiftsTaken, quint8(1));
+    const GameState& s = f.state();
+    QCOMPARE(s.holesOnBoard, quint8(0));
+    QCOMPARE(s.holesMade, quint8(4));
+    QCOMPARE(s.board.count(Hole), 0);
+    QCOMPARE(s.score, 0);
+    QCOMPARE(f.cell(2, 1).picture, NoPicture);  // the cleared hole is a free cell again
+    QVERIFY(f.cell(2, 1).visible);
+    QCOMPARE(f.view().freeCellsGauge.value, 100);
+    QCOMPARE(f.view().freeCells, QStringLiteral("Elérhető mezők: 75 db."));
+    QCOMPARE(s.giftsTaken, quint8(1));
     QCOMPARE(f.host.sounds, QStringList{"fx_win"});
 }
 
 void GiftsTest::lifeGiftAboveHundred()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("11c.......");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
-    g.Life = 97;  // the jump makes 98, the gift 103
-    g.PeakLife = 50;
+    EngineFixture f(rows);
+    f.edit([](GameState& s) {
+        s.life = 97;  // the jump makes 98, the gift 103
+        s.peakLife = 50;
+    });
     f.move(1, 1, 3, 1);
-    QCOMPARE(g.Life, 103);
-    QCOMPARE(g.PeakLife, quint8(103));
-    QCOMPARE(g.view.LifeMeter.value, 100);
-    QCOMPARE(g.view.LifeMeter.hint, QStringLiteral("Ebben a játékban 103% volt a legmagasabb"));
-    QCOMPARE(g.view.LifeMeter.bar, Colors::Black);
+    QCOMPARE(f.state().life, 103);
+    QCOMPARE(f.state().peakLife, quint8(103));
+    const GaugeView meter = f.view().lifeGauge;
+    QCOMPARE(meter.value, 100);
+    QCOMPARE(meter.hint, QStringLiteral("Ebben a játékban 103% volt a legmagasabb"));
+    QCOMPARE(meter.bar, Colours::Black);
 }
 
 void GiftsTest::coffeeBean_data()
@@ -186,8 +201,6 @@ void GiftsTest::coffeeBean()
 {
     QFETCH(int, freeCells);
     QFETCH(int, hidden);
-    EngineFixture f;
-    Game& g = f.game;
     // Colour 1 steps from (1,1) onto the bean at (2,1), which frees (1,1).
     QStringList rows(10, QStringLiteral("##########"));
     rows[0] = QStringLiteral("1d11112222");
@@ -195,31 +208,29 @@ void GiftsTest::coffeeBean()
     rows[2] = QStringLiteral("455555.###");
     for (int i = 0; i < freeCells - 2; ++i)
         rows[3 + i / 10][i % 10] = u'.';
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    const quint8 holesBefore = g.HolesOnBoard;
-    g.HolesMade = 2;
+    EngineFixture f(rows);
+    const quint8 holesBefore = f.state().holesOnBoard;
+    f.edit([](GameState& s) { s.holesMade = 2; });
     f.move(1, 1, 2, 1);
-    QCOMPARE(int(g.HolesOnBoard), holesBefore + hidden);
-    QCOMPARE(int(g.HolesMade), 2 + hidden);
-    QCOMPARE(f.hiddenButtons(), int(g.HolesOnBoard));
-    QCOMPARE(g.Score, 9 * int(g.HolesOnBoard));
-    QVERIFY(g.HolesOnBoard <= 75);
+    const GameState& s = f.state();
+    QCOMPARE(int(s.holesOnBoard), holesBefore + hidden);
+    QCOMPARE(int(s.holesMade), 2 + hidden);
+    QCOMPARE(s.board.count(Hole), int(s.holesOnBoard));
+    QCOMPARE(s.score, 9 * int(s.holesOnBoard));
+    QVERIFY(s.holesOnBoard <= 75);
 }
 
 void GiftsTest::treasureChestAddsBeforeTheMove()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1e........");
     rows[9] = QStringLiteral("##........");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    f.game.Score = 100;
+    EngineFixture f(rows);
+    f.edit([](GameState& s) { s.score = 100; });
     f.move(1, 1, 2, 1);
-    QCOMPARE(f.game.Score, 100 + 5000 + 9 * 2);
-    QCOMPARE(f.game.view.lblScore, QStringLiteral("005118"));
-    QCOMPARE(f.game.view.pluslabel, QStringLiteral("+ 18"));
+    QCOMPARE(f.state().score, 100 + 5000 + 9 * 2);
+    QCOMPARE(f.view().score, QStringLiteral("005118"));
+    QCOMPARE(f.view().lastGain, QStringLiteral("+ 18"));
 }
 
 void GiftsTest::choiceAndCrateApplyOnce_data()
@@ -233,29 +244,31 @@ void GiftsTest::choiceAndCrateApplyOnce()
 {
     QFETCH(char, gift);
     EngineFixture f;
-    Game& g = f.game;
     for (int i = 0; i < 40; ++i) {
         QStringList rows = emptyRows();
         rows[0] = QStringLiteral("1.........");
         rows[0][1] = QChar::fromLatin1(gift);
         rows[9] = QStringLiteral("###.......");
-        f.setBoard(rows);
-        f.setOrder({1, 2, 3, 4, 5});
-        g.Life = 20;
-        g.Score = 0;
-        g.GiftsTaken = 0;
+        f.edit([&](GameState& s) {
+            layBoardText(s, rows);
+            setColourOrder(s, {1, 2, 3, 4, 5});
+            s.life = 20;
+            s.score = 0;
+            s.giftsTaken = 0;
+        });
         f.host.sounds.clear();
         f.host.prizes.clear();
         f.host.pickedGift = i % 5;
         f.move(1, 1, 2, 1);
-        const int code = gift == 'f' ? 10 + i % 5 : 9 + f.host.prizes.value(0);
-        QCOMPARE(g.GiftsTaken, quint8(1));
-        QCOMPARE(f.host.sounds, QStringList{code == GiftTenHoles ? "fx_lose" : "fx_win"});
-        const int expectedLife = 19 + (code == GiftLife3 ? 3 : code == GiftLife5 ? 5 : 0);
-        QCOMPARE(g.Life, expectedLife);
-        const int holes = code == GiftClearHoles ? 0 : code == GiftTenHoles ? 13 : 3;
-        QCOMPARE(int(g.HolesOnBoard), holes);
-        QCOMPARE(g.Score, (code == GiftPoints ? 5000 : 0) + expectedLife * holes);
+        const int code = gift == 'f' ? 10 + i % 5 : f.host.prizes.value(0);
+        const GameState& s = f.state();
+        QCOMPARE(s.giftsTaken, quint8(1));
+        QCOMPARE(f.host.sounds, QStringList{code == TenHolesGift ? "fx_lose" : "fx_win"});
+        const int expectedLife = 19 + (code == Life3Gift ? 3 : code == Life5Gift ? 5 : 0);
+        QCOMPARE(s.life, expectedLife);
+        const int holes = code == ClearHolesGift ? 0 : code == TenHolesGift ? 13 : 3;
+        QCOMPARE(int(s.holesOnBoard), holes);
+        QCOMPARE(s.score, (code == PointsGift ? 5000 : 0) + expectedLife * holes);
     }
     if (gift == 'g')
         QCOMPARE(f.host.prizes.size(), 1);
@@ -263,23 +276,20 @@ void GiftsTest::choiceAndCrateApplyOnce()
 
 void GiftsTest::giftArrivesBehindDialogNeverOnLandingCell()
 {
-    EngineFixture f;
     QStringList rows(10, QStringLiteral("##########"));
     rows[0] = QStringLiteral("1f.2222233");
     rows[1] = QStringLiteral("3334444455");
     rows[2] = QStringLiteral("5551111###");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
+    EngineFixture f(rows);
     f.host.pickedGift = 4;
     f.host.duringDialog = [&] {
-        g.GiftCountdown = 0;
-        g.Timer4Timer();
+        f.edit([](GameState& s) { s.giftCountdown = 0; });
+        f.game.tickGift();
     };
     f.move(1, 1, 2, 1);
-    QCOMPARE(g.Board[2][1], quint8(1));
+    QCOMPARE(f.code(2, 1), quint8(1));
     // Only (1,1), freed by the step, and (3,1) were free while the dialog was open.
-    QVERIFY(isGift(g.Board[1][1]) || isGift(g.Board[3][1]));
+    QVERIFY(isGift(f.code(1, 1)) || isGift(f.code(3, 1)));
 }
 
 QTEST_GUILESS_MAIN(GiftsTest)

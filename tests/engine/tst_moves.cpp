@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <random>
+
 class MovesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -7,6 +9,7 @@ private slots:
     void moveGeometry();
     void refusedMoveChangesOnlySelection();
     void selectionFollowsClicks();
+    void holeTakesNoClick();
     void firstJumpOfAGame();
     void stepScoresLifeTimesHoles();
     void fiveMovesBringTheTurnBack();
@@ -17,6 +20,7 @@ private slots:
     void skip_data();
     void skip();
     void skipDropsTheSelection();
+    void skipEndingTheGameShowsTheTurnItWas();
     void restartCountsOnlyGamesWithAMove();
     void counterWraps();
     void moveSounds_data();
@@ -56,137 +60,138 @@ void MovesTest::moveGeometry()
     QFETCH(bool, accepted);
     QFETCH(int, holes);
 
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[4][4] = u'1';
     const int midCol = 5 + (toCol - 5) / 2, midRow = 5 + (toRow - 5) / 2;
     if (middle != '.' && (midCol != 5 || midRow != 5) && (midCol != toCol || midRow != toRow))
         rows[midRow - 1][midCol - 1] = QChar::fromLatin1(middle);
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
+    EngineFixture f(rows);
 
     f.move(5, 5, toCol, toRow);
-    Game& g = f.game;
-    QCOMPARE(g.Board[toCol][toRow] == 1, accepted);
+    const GameState& s = f.state();
+    QCOMPARE(f.code(toCol, toRow) == 1, accepted);
     const int holesBefore = middle == '#' ? 1 : 0;
-    QCOMPARE(int(g.HolesOnBoard), holesBefore + holes);
-    QCOMPARE(f.hiddenButtons(), int(g.HolesOnBoard));
-    QCOMPARE(g.OrderPos, quint8(accepted ? 2 : 1));
-    QCOMPARE(g.MoveCount, quint8(accepted ? 1 : 0));
-    QCOMPARE(g.Life, accepted ? (holes ? 11 : 9) : 10);
-    QVERIFY(!g.Selected);
+    QCOMPARE(int(s.holesOnBoard), holesBefore + holes);
+    QCOMPARE(s.board.count(Hole), int(s.holesOnBoard));
+    QCOMPARE(s.turn, quint8(accepted ? 2 : 1));
+    QCOMPARE(s.moveCount, quint8(accepted ? 1 : 0));
+    QCOMPARE(s.life, accepted ? (holes ? 11 : 9) : 10);
+    QVERIFY(!s.selection.ballSelected);
     if (accepted && holes == 0)
-        QCOMPARE(g.Board[5][5], quint8(CellFree));
+        QCOMPARE(f.code(5, 5), quint8(EmptyCell));
     if (accepted && holes == 1) {
-        QCOMPARE(g.Board[5][5], quint8(1));  // the jumping ball stays
-        QVERIFY(!g.view.cell(midCol, midRow).visible);
-        QCOMPARE(g.view.cell(midCol, midRow).picture, ballPicture(1));  // a hole keeps its picture
+        QCOMPARE(f.code(5, 5), quint8(1));  // the jumping ball stays
+        QCOMPARE(f.code(midCol, midRow), quint8(Hole));
+        QVERIFY(!f.cell(midCol, midRow).visible);
     }
 }
 
 void MovesTest::refusedMoveChangesOnlySelection()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[4] = QStringLiteral("....12....");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
-    const auto board = g.Board;
-    const qint32 life = g.Life, score = g.Score, countdown = g.GiftCountdown;
+    EngineFixture f(rows);
+    const GameState before = f.state();
 
     f.move(5, 5, 9, 9);  // too far
     f.move(5, 5, 6, 5);  // a ball of another colour
-    QVERIFY(g.Board == board);
-    QCOMPARE(g.Life, life);
-    QCOMPARE(g.Score, score);
-    QCOMPARE(g.GiftCountdown, countdown);
-    QCOMPARE(g.OrderPos, quint8(1));
-    QVERIFY(!g.Selected);
+    const GameState& s = f.state();
+    QVERIFY(s.board == before.board);
+    QCOMPARE(s.life, before.life);
+    QCOMPARE(s.score, before.score);
+    QCOMPARE(s.giftCountdown, before.giftCountdown);
+    QCOMPARE(s.turn, quint8(1));
+    QVERIFY(!s.selection.ballSelected);
     QCOMPARE(f.host.sounds, QStringList());
-    for (int col = 1; col <= 10; ++col)
-        for (int row = 1; row <= 10; ++row)
-            QVERIFY(!g.view.cell(col, row).pressed);
-    QCOMPARE(g.SelCol, quint8(6));
-    QCOMPARE(g.SelRow, quint8(5));
+    for (const CellView& cell : f.view().cells)
+        QVERIFY(!cell.pressed);
+    QCOMPARE(s.selection.cell, (Cell{6, 5}));
 }
 
 void MovesTest::selectionFollowsClicks()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1.1.2.....");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
+    EngineFixture f(rows);
+    const auto selected = [&] { return f.state().selection.ballSelected; };
 
-    g.BoardButtonClick(1, 1);
-    QVERIFY(g.Selected && g.view.cell(1, 1).pressed);
-    g.BoardButtonClick(3, 1);  // another ball of the colour takes the selection
-    QVERIFY(g.Selected && g.view.cell(3, 1).pressed && !g.view.cell(1, 1).pressed);
-    g.BoardButtonClick(3, 1);  // the same ball again keeps it
-    QVERIFY(g.Selected && g.view.cell(3, 1).pressed);
-    g.BoardButtonClick(5, 1);  // another colour drops it
-    QVERIFY(!g.Selected && !g.view.cell(3, 1).pressed && !g.view.cell(5, 1).pressed);
-    g.BoardButtonClick(9, 9);  // a free cell with nothing selected
-    QVERIFY(!g.Selected && !g.view.cell(9, 9).pressed);
-    QCOMPARE(g.Board[9][9], quint8(CellFree));
+    f.game.clickCell({1, 1});
+    QVERIFY(selected() && f.cell(1, 1).pressed);
+    f.game.clickCell({3, 1});  // another ball of the colour takes the selection
+    QVERIFY(selected() && f.cell(3, 1).pressed && !f.cell(1, 1).pressed);
+    f.game.clickCell({3, 1});  // the same ball again keeps it
+    QVERIFY(selected() && f.cell(3, 1).pressed);
+    f.game.clickCell({5, 1});  // another colour drops it
+    QVERIFY(!selected() && !f.cell(3, 1).pressed && !f.cell(5, 1).pressed);
+    f.game.clickCell({9, 9});  // a free cell with nothing selected
+    QVERIFY(!selected() && !f.cell(9, 9).pressed);
+    QCOMPARE(f.code(9, 9), quint8(EmptyCell));
+}
+
+// A hole cannot be clicked: not even the selection changes.
+void MovesTest::holeTakesNoClick()
+{
+    QStringList rows = emptyRows();
+    rows[0] = QStringLiteral("1#........");
+    EngineFixture f(rows);
+    f.game.clickCell({1, 1});
+    const GameState before = f.state();
+    f.game.clickCell({2, 1});
+    QVERIFY(f.state().selection.ballSelected);
+    QCOMPARE(f.state().selection.cell, (Cell{1, 1}));
+    QVERIFY(f.state().board == before.board);
+    QCOMPARE(f.state().life, before.life);
 }
 
 void MovesTest::firstJumpOfAGame()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("11........");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
+    EngineFixture f(rows);
     f.move(1, 1, 3, 1);
 
-    Game& g = f.game;
-    QCOMPARE(g.Life, 11);
-    QCOMPARE(g.HolesOnBoard, quint8(1));
-    QCOMPARE(g.HolesMade, quint8(1));
-    QCOMPARE(g.Score, 11);
-    QCOMPARE(g.view.pluslabel, QStringLiteral("+ 11"));
-    QCOMPARE(g.view.lblScore, QStringLiteral("000011"));
-    QCOMPARE(g.view.Label1, QStringLiteral("Elérhető mezők: 74 db."));
-    QCOMPARE(g.view.Gauge1.value, 99);
-    QCOMPARE(g.OrderPos, quint8(2));
-    QCOMPARE(g.view.TrackBar1, 2);
-    QCOMPARE(g.PeakLife, quint8(11));
-    QCOMPARE(g.view.LifeMeter.hint, QStringLiteral("Ebben a játékban 11% volt a legmagasabb"));
-    QCOMPARE(g.view.cell(3, 1).picture, ballPicture(1));
+    const GameState& s = f.state();
+    const GameView v = f.view();
+    QCOMPARE(s.life, 11);
+    QCOMPARE(s.holesOnBoard, quint8(1));
+    QCOMPARE(s.holesMade, quint8(1));
+    QCOMPARE(s.score, 11);
+    QCOMPARE(v.lastGain, QStringLiteral("+ 11"));
+    QCOMPARE(v.score, QStringLiteral("000011"));
+    QCOMPARE(v.freeCells, QStringLiteral("Elérhető mezők: 74 db."));
+    QCOMPARE(v.freeCellsGauge.value, 99);
+    QCOMPARE(s.turn, quint8(2));
+    QCOMPARE(v.turn, 2);
+    QCOMPARE(s.peakLife, quint8(11));
+    QCOMPARE(v.lifeGauge.hint, QStringLiteral("Ebben a játékban 11% volt a legmagasabb"));
+    QCOMPARE(v.cell({3, 1}).picture, ballPicture(1));
 }
 
 void MovesTest::stepScoresLifeTimesHoles()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("11...2....");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
+    EngineFixture f(rows);
     f.move(1, 1, 3, 1);  // jump: life 11, one hole
     f.move(6, 1, 7, 1);  // step by colour 2: life 10, scores 10 x 1
-    QCOMPARE(f.game.Score, 21);
-    QCOMPARE(f.game.view.pluslabel, QStringLiteral("+ 10"));
+    QCOMPARE(f.state().score, 21);
+    QCOMPARE(f.view().lastGain, QStringLiteral("+ 10"));
 }
 
 void MovesTest::fiveMovesBringTheTurnBack()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1.2.3.4.5.");
-    f.setBoard(rows);
-    f.setOrder({3, 1, 5, 2, 4});
+    EngineFixture f(rows, {3, 1, 5, 2, 4});
     const int colOf[6] = {0, 1, 3, 5, 7, 9};
-    for (int p = 1; p <= 5; ++p) {
-        const int colour = f.game.ColorOrder[p];
+    for (int p = 0; p < 5; ++p) {
+        const int colour = f.state().colourOrder[p];
         f.move(colOf[colour], 1, colOf[colour], 2);
-        QCOMPARE(f.game.Board[colOf[colour]][2], quint8(colour));
+        QCOMPARE(f.code(colOf[colour], 2), quint8(colour));
     }
-    QCOMPARE(f.game.OrderPos, quint8(1));
-    QCOMPARE(f.game.MoveCount, quint8(5));
-    QCOMPARE(f.game.Life, 5);
+    QCOMPARE(f.state().turn, quint8(1));
+    QCOMPARE(f.state().moveCount, quint8(5));
+    QCOMPARE(f.state().life, 5);
 }
 
 // A step at life 1 onto each kind of target: some gifts may lift a life of 0.
@@ -210,87 +215,90 @@ void MovesTest::stepOntoGiftAtLifeOne()
     QFETCH(bool, gameGoesOn);
     QFETCH(int, lifeAfter);
 
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1.........");
     rows[0][1] = QChar::fromLatin1(target);
     rows[9] = QStringLiteral("#####22222");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
+    EngineFixture f(rows);
     f.host.pickedGift = 1;  // +3
-    Game& g = f.game;
-    g.Life = 1;
-    g.MoveCount = 7;
-    const quint16 gameNumber = g.GameNumber;
+    f.edit([](GameState& s) {
+        s.life = 1;
+        s.moveCount = 7;
+    });
+    const quint16 gameNumber = f.state().gameNumber;
 
     f.move(1, 1, 2, 1);
-    QCOMPARE(g.Life, lifeAfter);
+    const GameState& s = f.state();
+    QCOMPARE(s.life, lifeAfter);
     if (gameGoesOn) {
-        QCOMPARE(g.Board[2][1], quint8(1));
-        QCOMPARE(g.Score, lifeAfter * 5);
-        QCOMPARE(g.GameNumber, gameNumber);
-        QCOMPARE(g.GiftsTaken, quint8(1));
+        QCOMPARE(f.code(2, 1), quint8(1));
+        QCOMPARE(s.score, lifeAfter * 5);
+        QCOMPARE(s.gameNumber, gameNumber);
+        QCOMPARE(s.giftsTaken, quint8(1));
     } else {
-        QCOMPARE(g.GameNumber, quint16(gameNumber + 1));
-        QCOMPARE(g.MoveCount, quint8(0));
-        QCOMPARE(g.Score, 0);
-        QCOMPARE(f.ballsPerColour(), (std::array<int, 6>{0, 5, 5, 5, 5, 5}));
-        QCOMPARE(f.host.statistics.size(), 1);  // EndOfGame ran with life 0
+        QCOMPARE(s.gameNumber, quint16(gameNumber + 1));
+        QCOMPARE(s.moveCount, quint8(0));
+        QCOMPARE(s.score, 0);
+        QCOMPARE(f.ballsPerColour(), FiveOfEach);
+        QCOMPARE(f.host.statistics.size(), 1);  // the end of the game was told with life 0
     }
 }
 
 void MovesTest::lifeZeroAfterChoiceGift()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1f1.2.....");
     rows[1] = QStringLiteral("....2.....");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
+    EngineFixture f(rows);
     f.host.pickedGift = 4;  // 5000 points: no life
-    Game& g = f.game;
-    g.Life = 1;
+    f.edit([](GameState& s) { s.life = 1; });
     f.move(1, 1, 2, 1);
-    QCOMPARE(g.Life, 0);
-    QCOMPARE(g.Board[2][1], quint8(1));
-    QCOMPARE(g.view.LifeMeter.value, 0);
-    QCOMPARE(g.view.LifeMeter.back, Colors::Maroon);
+    QCOMPARE(f.state().life, 0);
+    QCOMPARE(f.code(2, 1), quint8(1));
+    QCOMPARE(f.view().lifeGauge.value, 0);
+    QCOMPARE(f.view().lifeGauge.back, Colours::Maroon);
     f.move(5, 1, 5, 3);  // colour 2 jumps: life 1 again
-    QCOMPARE(g.Life, 1);
-    QCOMPARE(g.HolesOnBoard, quint8(1));
-    QCOMPARE(g.Score, 5000 + 1);
+    QCOMPARE(f.state().life, 1);
+    QCOMPARE(f.state().holesOnBoard, quint8(1));
+    QCOMPARE(f.state().score, 5000 + 1);
 }
 
 void MovesTest::stepEndingTheGame()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1.........");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
-    g.Life = 1;
-    g.Score = 830;
-    g.MoveCount = 12;
-    g.HolesMade = 9;
-    g.GameNumber = 6;
-    g.GameMinutes = 3;
-    g.GameSeconds = 5;
-    QList<int> pictureDuringDialog;
-    f.host.duringDialog = [&] { pictureDuringDialog << g.view.cell(2, 1).picture << g.view.LifeMeter.value; };
+    EngineFixture f(rows);
+    f.edit([](GameState& s) {
+        s.life = 1;
+        s.score = 830;
+        s.moveCount = 12;
+        s.holesMade = 9;
+        s.gameNumber = 6;
+        s.gameTime = {0, 3, 5};
+    });
+    QList<int> duringDialog;
+    f.host.duringDialog = [&] {
+        const GameView v = f.view();
+        duringDialog << v.cell({2, 1}).picture << v.cell({1, 1}).picture << v.lifeGauge.value;
+    };
 
     f.move(1, 1, 2, 1);
-    QCOMPARE(pictureDuringDialog, (QList<int>{ballPicture(1), 0}));  // the fatal step stays visible
+    // The fatal step stays visible while its end is told.
+    QCOMPARE(duringDialog, (QList<int>{ballPicture(1), NoPicture, 0}));
     QCOMPARE(f.host.statistics.size(), 1);
-    QCOMPARE(f.host.statistics[0].lblJatexam, QStringLiteral("A 007. játékról"));
-    QCOMPARE(f.host.statistics[0].lblScore, QStringLiteral("00830"));
-    QCOMPARE(f.host.statistics[0].lblSteps, QStringLiteral("012"));
-    QCOMPARE(f.host.statistics[0].lblgametime, QStringLiteral("00:03:05"));
-    QCOMPARE(g.Life, 10);
-    QCOMPARE(g.view.LifeMeter.value, 10);
-    QCOMPARE(g.GameNumber, quint16(7));
-    QCOMPARE(g.MoveCount, quint8(0));
-    QCOMPARE(g.OrderPos, quint8(1));
+    QCOMPARE(f.host.statistics[0].gameNumber, QStringLiteral("A 007. játékról"));
+    QCOMPARE(f.host.statistics[0].score, QStringLiteral("00830"));
+    QCOMPARE(f.host.statistics[0].moves, QStringLiteral("012"));
+    QCOMPARE(f.host.statistics[0].holes, QStringLiteral("000 / 009"));
+    QCOMPARE(f.host.statistics[0].gameTime, QStringLiteral("00:03:05"));
+    const GameState& s = f.state();
+    QCOMPARE(s.life, 10);
+    QCOMPARE(f.view().lifeGauge.value, 10);
+    QCOMPARE(s.gameNumber, quint16(7));
+    QCOMPARE(s.moveCount, quint8(0));
+    QCOMPARE(s.turn, quint8(1));
+    QVERIFY(!s.fatalStep);
+    QCOMPARE(f.ballsPerColour(), FiveOfEach);
 }
 
 void MovesTest::skip_data()
@@ -307,94 +315,106 @@ void MovesTest::skip()
     QFETCH(int, life);
     QFETCH(bool, ends);
     EngineFixture f;
-    Game& g = f.game;
-    g.Life = life;
-    g.MoveCount = 2;
-    g.Score = 50;
-    const qint32 countdown = g.GiftCountdown;
-    const quint16 gameNumber = g.GameNumber;
+    f.edit([&](GameState& s) {
+        s.life = life;
+        s.moveCount = 2;
+        s.score = 50;
+    });
+    const qint32 countdown = f.state().giftCountdown;
+    const quint16 gameNumber = f.state().gameNumber;
 
-    g.BitBtn3Click();
+    f.game.skipColour();
+    const GameState& s = f.state();
     QCOMPARE(f.host.sounds.first(), QStringLiteral("fx_skip"));
     if (ends) {
         QCOMPARE(f.host.statistics.size(), 1);
-        QCOMPARE(g.GameNumber, quint16(gameNumber + 1));
-        QCOMPARE(g.Life, 10);
-        QCOMPARE(g.OrderPos, quint8(1));
+        QCOMPARE(s.gameNumber, quint16(gameNumber + 1));
+        QCOMPARE(s.life, 10);
+        QCOMPARE(s.turn, quint8(1));
     } else {
-        QCOMPARE(g.Life, 1);
-        QCOMPARE(g.OrderPos, quint8(2));
-        QCOMPARE(g.view.TrackBar1, 2);
-        QCOMPARE(g.GiftCountdown, countdown - 1);
-        QCOMPARE(g.MoveCount, quint8(2));
-        QCOMPARE(g.Score, 50);
-        QCOMPARE(g.view.LifeMeter.back, Colors::Maroon);
+        QCOMPARE(s.life, 1);
+        QCOMPARE(s.turn, quint8(2));
+        QCOMPARE(f.view().turn, 2);
+        QCOMPARE(s.giftCountdown, countdown - 1);
+        QCOMPARE(s.moveCount, quint8(2));
+        QCOMPARE(s.score, 50);
+        QCOMPARE(f.view().lifeGauge.back, Colours::Maroon);
     }
 }
 
 void MovesTest::skipDropsTheSelection()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1.........");
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    Game& g = f.game;
-    g.BoardButtonClick(1, 1);
-    QVERIFY(g.Selected);
-    g.BitBtn3Click();
-    QVERIFY(!g.Selected);
-    QVERIFY(!g.view.cell(1, 1).pressed);
-    g.BoardButtonClick(2, 1);  // nothing moves: colour 1 is no longer selected
-    QCOMPARE(g.Board[2][1], quint8(CellFree));
-    QCOMPARE(g.Board[1][1], quint8(1));
+    EngineFixture f(rows);
+    f.game.clickCell({1, 1});
+    QVERIFY(f.state().selection.ballSelected);
+    f.game.skipColour();
+    QVERIFY(!f.state().selection.ballSelected);
+    QVERIFY(!f.cell(1, 1).pressed);
+    f.game.clickCell({2, 1});  // nothing moves: colour 1 is no longer selected
+    QCOMPARE(f.code(2, 1), quint8(EmptyCell));
+    QCOMPARE(f.code(1, 1), quint8(1));
+}
+
+// While a skip's end of game is told, the track bar still points at the colour that was skipped.
+void MovesTest::skipEndingTheGameShowsTheTurnItWas()
+{
+    EngineFixture f;
+    f.edit([](GameState& s) {
+        s.life = 2;
+        s.turn = 3;
+    });
+    QList<int> duringDialog;
+    f.host.duringDialog = [&] { duringDialog << f.view().turn << f.view().lifeGauge.value; };
+    f.game.skipColour();
+    QCOMPARE(duringDialog, (QList<int>{3, 0}));
+    QCOMPARE(f.state().turn, quint8(1));
 }
 
 void MovesTest::restartCountsOnlyGamesWithAMove()
 {
     EngineFixture f;
-    Game& g = f.game;
-    g.ReStartGame();
-    g.BitBtn3Click();
-    g.BitBtn3Click();
-    g.BitBtn3Click();
-    g.BitBtn3Click();  // the fourth skip from life 10 ends a game that had no move
-    QCOMPARE(g.GameNumber, quint16(0));
+    f.game.restart();
+    f.game.skipColour();
+    f.game.skipColour();
+    f.game.skipColour();
+    f.game.skipColour();  // the fourth skip from life 10 ends a game that had no move
+    QCOMPARE(f.state().gameNumber, quint16(0));
     QCOMPARE(f.host.sounds.first(), QStringLiteral("fx_click"));
     QCOMPARE(f.host.statistics.size(), 1);  // life ran out
-    g.MoveCount = 1;
-    g.ReStartGame();
-    QCOMPARE(g.GameNumber, quint16(1));
+    f.edit([](GameState& s) { s.moveCount = 1; });
+    f.game.restart();
+    QCOMPARE(f.state().gameNumber, quint16(1));
     QCOMPARE(f.host.statistics.size(), 1);  // life left, no place: nothing shown
 }
 
 void MovesTest::counterWraps()
 {
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = QStringLiteral("1.........");
-    f.setBoard(rows);
-    f.setOrder({1, 1, 1, 1, 1});  // keeps colour 1 to move for this check
-    Game& g = f.game;
-    g.Life = 1000;
-    g.MoveCount = 255;
+    EngineFixture f(rows, {1, 1, 1, 1, 1});  // keeps colour 1 to move for this check
+    f.edit([](GameState& s) {
+        s.life = 1000;
+        s.moveCount = 255;
+    });
     f.move(1, 1, 2, 1);
-    QCOMPARE(g.MoveCount, quint8(0));
-    g.Life = 1;
-    f.move(2, 1, 3, 1);  // ends the game with MoveCount 0 after the wrap
-    QCOMPARE(g.GameNumber, quint16(0));
+    QCOMPARE(f.state().moveCount, quint8(0));
+    f.edit([](GameState& s) { s.life = 1; });
+    f.move(2, 1, 3, 1);  // ends the game with a move count of 0 after the wrap
+    QCOMPARE(f.state().gameNumber, quint16(0));
 
-    EngineFixture peak;
     QStringList jump = emptyRows();
     jump[0] = QStringLiteral("11........");
-    peak.setBoard(jump);
-    peak.setOrder({1, 2, 3, 4, 5});
-    peak.game.Life = 255;
-    peak.game.PeakLife = 255;
+    EngineFixture peak(jump);
+    peak.edit([](GameState& s) {
+        s.life = 255;
+        s.peakLife = 255;
+    });
     peak.move(1, 1, 3, 1);
-    QCOMPARE(peak.game.Life, 256);
-    QCOMPARE(peak.game.PeakLife, quint8(0));
-    QCOMPARE(peak.game.view.LifeMeter.value, 100);
+    QCOMPARE(peak.state().life, 256);
+    QCOMPARE(peak.state().peakLife, quint8(0));
+    QCOMPARE(peak.view().lifeGauge.value, 100);
 }
 
 void MovesTest::moveSounds_data()
@@ -420,14 +440,14 @@ void MovesTest::moveSounds()
     QFETCH(bool, boxTicked);
     QFETCH(bool, soundOn);
     QFETCH(QStringList, heard);
-    EngineFixture f;
     QStringList rows = emptyRows();
     rows[0] = row;
-    f.setBoard(rows);
-    f.setOrder({1, 2, 3, 4, 5});
-    f.host.options[Option::hlepes] = boxTicked;
-    f.host.options[Option::hugras] = boxTicked;
-    f.game.SoundOn = soundOn;
+    EngineFixture f(rows);
+    f.editSettings([&](Settings& s) {
+        s.stepSound = boxTicked;
+        s.jumpSound = boxTicked;
+        s.soundEffects = soundOn;
+    });
     f.move(1, 1, toCol, 1);
     QCOMPARE(f.host.sounds, heard);
 }
@@ -436,47 +456,42 @@ void MovesTest::moveSounds()
 void MovesTest::longRandomPlayKeepsInvariants()
 {
     EngineFixture f;
-    Game& g = f.game;
     f.host.nameAnswer = QStringLiteral("Teszt");
     std::mt19937 pick(42);
     for (int event = 0; event < 40000; ++event) {
         const int what = int(pick() % 100);
         if (what < 3) {
-            g.BitBtn3Click();
+            f.game.skipColour();
         } else if (what < 4) {
-            g.ReStartGame();
+            f.game.restart();
         } else if (what < 10) {
-            f.host.frequency = 3;
-            g.GiftCountdown = 0;
-            g.Timer4Timer();
+            f.edit([](GameState& s) { s.giftCountdown = 0; });
+            f.game.tickGift();
         } else {
             const int col = int(pick() % 10) + 1, row = int(pick() % 10) + 1;
-            if (g.isHole(col, row))
-                continue;  // a hidden button cannot be clicked
-            const auto board = g.Board;
-            const qint32 life = g.Life, score = g.Score;
-            const quint8 order = g.OrderPos, moves = g.MoveCount;
-            const bool wasSelected = g.Selected;
-            g.BoardButtonClick(col, row);
-            if (g.MoveCount == moves && g.Life == life && wasSelected) {
-                QVERIFY(g.Board == board);  // refused: only the selection changed
-                QCOMPARE(g.Score, score);
-                QCOMPARE(g.OrderPos, order);
+            const GameState before = f.state();
+            f.game.clickCell({col, row});
+            const GameState& s = f.state();
+            if (s.moveCount == before.moveCount && s.life == before.life && before.selection.ballSelected) {
+                QVERIFY(s.board == before.board);  // refused: only the selection changed
+                QCOMPARE(s.score, before.score);
+                QCOMPARE(s.turn, before.turn);
             }
         }
-        QCOMPARE(int(g.HolesOnBoard), f.hiddenButtons());
-        QVERIFY(g.HolesOnBoard <= 75);
-        QCOMPARE(f.ballsPerColour(), (std::array<int, 6>{0, 5, 5, 5, 5, 5}));
-        int pressed = 0;
-        for (int col = 1; col <= 10; ++col)
-            for (int row = 1; row <= 10; ++row) {
-                pressed += g.view.cell(col, row).pressed;
-                if (!g.view.cell(col, row).visible)
-                    QCOMPARE(g.Board[col][row], quint8(CellFree));
-            }
+        const GameState& s = f.state();
+        const GameView v = f.view();
+        QCOMPARE(int(s.holesOnBoard), s.board.count(Hole));
+        QVERIFY(s.holesOnBoard <= 75);
+        QCOMPARE(f.ballsPerColour(), FiveOfEach);
+        int pressed = 0, hidden = 0;
+        for (const CellView& cell : v.cells) {
+            pressed += cell.pressed;
+            hidden += !cell.visible;
+        }
+        QCOMPARE(hidden, int(s.holesOnBoard));
         QVERIFY(pressed <= 1);
-        QCOMPARE(pressed == 1, g.Selected);
-        QVERIFY(g.OrderPos >= 1 && g.OrderPos <= 5);
+        QCOMPARE(pressed == 1, s.selection.ballSelected);
+        QVERIFY(s.turn >= 1 && s.turn <= 5);
     }
 }
 

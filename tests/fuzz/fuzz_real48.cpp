@@ -4,7 +4,7 @@
 
 #include "FuzzCheck.h"
 
-#include "records/HiScore.h"
+#include "records/HallOfFame.h"
 #include "records/Real48.h"
 
 #include <algorithm>

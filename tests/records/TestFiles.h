@@ -8,7 +8,6 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 // Bytes from hex text; spaces are ignored.
@@ -52,31 +51,6 @@ private:
     static constexpr QFile::Permissions ReadAndEnter =
         QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QDir dir_;
-};
-
-// Root ignores permission bits, so a test that needs them to bite runs as
-// "nobody" while this is in scope. Outside root it changes nothing.
-class UnprivilegedUser {
-public:
-    UnprivilegedUser()
-    {
-#ifdef Q_OS_UNIX
-        dropped_ = geteuid() == 0 && seteuid(Nobody) == 0;
-#endif
-    }
-    ~UnprivilegedUser()
-    {
-#ifdef Q_OS_UNIX
-        if (dropped_ && seteuid(0) != 0)
-            qFatal("cannot return to root after running as nobody");
-#endif
-    }
-    UnprivilegedUser(const UnprivilegedUser&) = delete;
-    UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
-
-private:
-    static constexpr int Nobody = 65534;
-    bool dropped_ = false;
 };
 
 // Lets no file of this process grow beyond maxBytes while in scope: a way

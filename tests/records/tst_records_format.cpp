@@ -1,6 +1,6 @@
-#include "records/HiScore.h"
-#include "records/PlayerNameCodec.h"
-#include "records/HiScoreFile.h"
+#include "records/HallOfFame.h"
+#include "records/HallOfFameFile.h"
+#include "records/PlayerNames.h"
 #include "records/Real48.h"
 
 #include "TestFiles.h"
@@ -64,6 +64,8 @@ private slots:
     void characterOutsideCodePageIsQuestionMark_data();
     void characterOutsideCodePageIsQuestionMark();
     void longNameStoredAs25Characters();
+    void playerNameLength_data();
+    void playerNameLength();
     void codePageAgreesWithTheSystemConverter();
     void damagedRecordIsMended_data();
     void damagedRecordIsMended();
@@ -172,7 +174,7 @@ void FormatTest::defaultFileGolden()
     QByteArray expected;
     for (const char* p : points)
         expected += record("B3", p, NewYear2000Double);
-    QCOMPARE(encodeHiScores(defaultHiScores(NewYear2000)), expected);
+    QCOMPARE(encodeHallOfFame(defaultHallOfFame(NewYear2000)), expected);
 }
 
 void FormatTest::nameRoundTrip_data()
@@ -188,23 +190,23 @@ void FormatTest::nameRoundTrip()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, stored);
-    THiScoreRec entry;
-    entry.PlayerName = name;
-    entry.Points = 830;
-    entry.PlayDate = 36526;
-    entry.Moves = 12;
-    entry.Holes = 0x0304;
-    entry.Gifts = 65535;
-    const QByteArray bytes = encodeHiScoreRecord(entry);
+    HallOfFameEntry entry;
+    entry.name = name;
+    entry.points = 830;
+    entry.date = 36526;
+    entry.moves = 12;
+    entry.holes = 0x0304;
+    entry.gifts = 65535;
+    const QByteArray bytes = encodeHallOfFameEntry(entry);
     QCOMPARE(bytes, record(stored, "8A 00 00 00 80 4F", NewYear2000Double, "0C 00 04 03 FF FF"));
 
-    const THiScoreRec back = decodeHiScoreRecord(bytes.constData());
-    QCOMPARE(back.PlayerName, name);
-    QCOMPARE(back.Points, entry.Points);
-    QCOMPARE(back.PlayDate, entry.PlayDate);
-    QCOMPARE(back.Moves, entry.Moves);
-    QCOMPARE(back.Holes, entry.Holes);
-    QCOMPARE(back.Gifts, entry.Gifts);
+    const HallOfFameEntry back = decodeHallOfFameEntry(bytes.constData());
+    QCOMPARE(back.name, name);
+    QCOMPARE(back.points, entry.points);
+    QCOMPARE(back.date, entry.date);
+    QCOMPARE(back.moves, entry.moves);
+    QCOMPARE(back.holes, entry.holes);
+    QCOMPARE(back.gifts, entry.gifts);
 }
 
 void FormatTest::characterOutsideCodePageIsQuestionMark_data()
@@ -220,20 +222,42 @@ void FormatTest::characterOutsideCodePageIsQuestionMark()
 {
     QFETCH(QString, name);
     QFETCH(QString, readBack);
-    THiScoreRec entry;
-    entry.PlayerName = name;
-    const QByteArray bytes = encodeHiScoreRecord(entry);
+    HallOfFameEntry entry;
+    entry.name = name;
+    const QByteArray bytes = encodeHallOfFameEntry(entry);
     QCOMPARE(int(quint8(bytes[0])), readBack.size());
-    QCOMPARE(decodeHiScoreRecord(bytes.constData()).PlayerName, readBack);
+    QCOMPARE(decodeHallOfFameEntry(bytes.constData()).name, readBack);
 }
 
 void FormatTest::longNameStoredAs25Characters()
 {
-    THiScoreRec entry;
-    entry.PlayerName = QStringLiteral("ő").repeated(30);
-    const QByteArray bytes = encodeHiScoreRecord(entry);
-    QCOMPARE(bytes.size(), HiScoreRecordSize);
+    HallOfFameEntry entry;
+    entry.name = QStringLiteral("ő").repeated(30);
+    const QByteArray bytes = encodeHallOfFameEntry(entry);
+    QCOMPARE(bytes.size(), HallOfFameRecordSize);
     QCOMPARE(bytes, record(QByteArray(25, char(0xF5)), "00 00 00 00 00 00", "00 00 00 00 00 00 00 00"));
+}
+
+void FormatTest::playerNameLength_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("length");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("accented") << QStringLiteral("Kőműves Űrsula") << 14;
+    QTest::newRow("outside the basic plane counts once") << QStringLiteral("a😀b") << 3;
+    QTest::newRow("two in a row") << QStringLiteral("😀😀") << 2;
+    QTest::newRow("25 of them") << QStringLiteral("😀").repeated(25) << 25;
+    // A broken pair, as a paste may bring: each half is a character of its own.
+    QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << 3;
+    QTest::newRow("lone low surrogate") << QStringLiteral("a") + QChar(0xDE00) << 2;
+    QTest::newRow("halves the wrong way round") << QString(QChar(0xDE00)) + QChar(0xD83D) << 2;
+}
+
+void FormatTest::playerNameLength()
+{
+    QFETCH(QString, name);
+    QFETCH(int, length);
+    QCOMPARE(::playerNameLength(name), length);
 }
 
 void FormatTest::damagedRecordIsMended_data()
@@ -247,7 +271,7 @@ void FormatTest::damagedRecordIsMended_data()
     longName[0] = char(200);
     QTest::newRow("name length 200") << longName << QString(25, 'x') << 1000.0 << true;
 
-    QByteArray allOnes(HiScoreRecordSize, char(0xFF));
+    QByteArray allOnes(HallOfFameRecordSize, char(0xFF));
     QTest::newRow("all bytes FF") << allOnes << QString(25, QChar(0x02D9)) << 0.0 << false;
 
     QTest::newRow("huge score, NaN date")
@@ -266,10 +290,10 @@ void FormatTest::damagedRecordIsMended()
     QFETCH(QString, name);
     QFETCH(double, points);
     QFETCH(bool, dateShown);
-    const THiScoreRec entry = decodeHiScoreRecord(bytes.constData());
-    QCOMPARE(entry.PlayerName, name);
-    QCOMPARE(entry.Points, points);
-    QCOMPARE(daysToDate(entry.PlayDate).isValid(), dateShown);
+    const HallOfFameEntry entry = decodeHallOfFameEntry(bytes.constData());
+    QCOMPARE(entry.name, name);
+    QCOMPARE(entry.points, points);
+    QCOMPARE(daysToDate(entry.date).isValid(), dateShown);
 }
 
 // Every byte reads as the system's Windows-1250 converter reads it, and writes back the same.

@@ -1,5 +1,5 @@
 #include "records/HallOfFameRules.h"
-#include "records/HiScoreFile.h"
+#include "records/HallOfFameFile.h"
 
 #include "TestFiles.h"
 
@@ -11,12 +11,18 @@ const QDate Today(2000, 1, 1);
 const QDate EarlierDay(1999, 6, 15);
 
 // The default list, each entry told apart by its name.
-HiScoreTable numberedDefaults()
+HallOfFame numberedDefaults()
 {
-    HiScoreTable table = defaultHiScores(EarlierDay);
-    for (int i = 1; i <= HiScoreEntries; ++i)
-        table[i].PlayerName = QStringLiteral("B%1").arg(i);
+    HallOfFame table = defaultHallOfFame(EarlierDay);
+    for (int place = 1; place <= HallOfFameSize; ++place)
+        table[place - 1].name = QStringLiteral("B%1").arg(place);
     return table;
+}
+
+HallOfFameEntry newEntry(const QString& name, double points, QDate date, quint16 moves, quint16 holes,
+                         quint16 gifts)
+{
+    return {name, points, dateToDays(date), moves, holes, gifts};
 }
 
 } // namespace
@@ -61,9 +67,9 @@ void RulesTest::findPlace()
 
 void RulesTest::zeroNeverPlacesEvenAmongZeroEntries()
 {
-    HiScoreTable table = numberedDefaults();
-    for (int i = 6; i <= HiScoreEntries; ++i)
-        table[i].Points = 0;
+    HallOfFame table = numberedDefaults();
+    for (int place = 6; place <= HallOfFameSize; ++place)
+        table[place - 1].points = 0;
     QCOMPARE(::findPlace(0, table), 0);
     QCOMPARE(::findPlace(1, table), 6);
 }
@@ -81,37 +87,38 @@ void RulesTest::insertEntryShiftsTheRestDown()
 {
     QFETCH(int, place);
     QFETCH(QStringList, names);
-    HiScoreTable table = numberedDefaults();
-    insertEntry(table, place, QStringLiteral("New"), 4321, Today, 12, 9, 3);
+    HallOfFame table = numberedDefaults();
+    insertEntry(table, place, newEntry(QStringLiteral("New"), 4321, Today, 12, 9, 3));
 
     QStringList actual;
-    for (int i = 1; i <= HiScoreEntries; ++i)
-        actual << table[i].PlayerName;
+    for (const HallOfFameEntry& entry : table)
+        actual << entry.name;
     QCOMPARE(actual, names);
-    // A moved entry travels whole, not just its name.
-    if (place < HiScoreEntries)
-        QCOMPARE(table[place + 1].Points, double((11 - place) * 1000));
+    // A moved entry travels whole, not just its name: the one below the new
+    // entry is the one that held its place.
+    if (place < HallOfFameSize)
+        QCOMPARE(table[place].points, double((11 - place) * 1000));
 
-    const THiScoreRec& entry = table[place];
-    QCOMPARE(entry.Points, 4321.0);
-    QCOMPARE(entry.PlayDate, dateToDays(Today));
-    QCOMPARE(entry.Moves, quint16(12));
-    QCOMPARE(entry.Holes, quint16(9));
-    QCOMPARE(entry.Gifts, quint16(3));
+    const HallOfFameEntry& entry = table[place - 1];
+    QCOMPARE(entry.points, 4321.0);
+    QCOMPARE(entry.date, dateToDays(Today));
+    QCOMPARE(entry.moves, quint16(12));
+    QCOMPARE(entry.holes, quint16(9));
+    QCOMPARE(entry.gifts, quint16(3));
 }
 
 void RulesTest::insertAtPlaceSixGolden()
 {
-    HiScoreTable table = defaultHiScores(Today);
-    const QByteArray before = encodeHiScores(table);
-    insertEntry(table, 6, QStringLiteral("Kő Ödön"), 5000, QDate(2000, 1, 11), 200, 37, 255);
+    HallOfFame table = defaultHallOfFame(Today);
+    const QByteArray before = encodeHallOfFame(table);
+    insertEntry(table, 6, newEntry(QStringLiteral("Kő Ödön"), 5000, QDate(2000, 1, 11), 200, 37, 255));
 
     const QByteArray newRecord = hexBytes("07 4B F5 20 D6 64 F6 6E") + QByteArray(18, '\0')
                                  + hexBytes("8D 00 00 00 40 1C" "00 00 00 00 00 D7 E1 40"
                                             "C8 00 25 00 FF 00 00 00");
-    const int r = HiScoreRecordSize;
+    const int r = HallOfFameRecordSize;
     const QByteArray expected = before.left(5 * r) + newRecord + before.mid(5 * r, 4 * r);
-    QCOMPARE(encodeHiScores(table), expected);
+    QCOMPARE(encodeHallOfFame(table), expected);
 }
 
 void RulesTest::insertOutsideThePlacesChangesNothing_data()
@@ -124,9 +131,9 @@ void RulesTest::insertOutsideThePlacesChangesNothing_data()
 void RulesTest::insertOutsideThePlacesChangesNothing()
 {
     QFETCH(int, place);
-    HiScoreTable table = numberedDefaults();
-    insertEntry(table, place, QStringLiteral("New"), 50000, Today, 1, 1, 1);
-    QCOMPARE(encodeHiScores(table), encodeHiScores(numberedDefaults()));
+    HallOfFame table = numberedDefaults();
+    insertEntry(table, place, newEntry(QStringLiteral("New"), 50000, Today, 1, 1, 1));
+    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(numberedDefaults()));
 }
 
 void RulesTest::nameCutTo25Characters_data()
@@ -146,9 +153,9 @@ void RulesTest::nameCutTo25Characters()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    HiScoreTable table = numberedDefaults();
-    insertEntry(table, 1, typed, 20000, Today, 0, 0, 0);
-    QCOMPARE(table[1].PlayerName, stored);
+    HallOfFame table = numberedDefaults();
+    insertEntry(table, 1, newEntry(typed, 20000, Today, 0, 0, 0));
+    QCOMPARE(table[0].name, stored);
 }
 
 void RulesTest::placeSentence_data()

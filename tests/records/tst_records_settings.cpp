@@ -1,14 +1,23 @@
+#include "records/DataFolder.h"
 #include "records/SettingsFile.h"
 
+#include "RunAsNobody.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
-Q_DECLARE_METATYPE(SettingsWords)
+Q_DECLARE_METATYPE(StoredSettings)
+
+// A failed comparison shows the words as the file would hold them.
+char* toString(const StoredSettings& stored)
+{
+    return qstrdup(encodeSettingsFile(stored).toHex(' ').constData());
+}
 
 namespace {
 
@@ -16,13 +25,54 @@ const char DefaultFile[] = "01 00 00 00 01 00 01 00 01 00"
                            "01 00 01 00 01 00 01 00 01 00 01 00 01 00"
                            "03 00 00 00 00 00";
 
-// Every word different from its default and from every other word.
-SettingsWords distinctWords()
+// Every word unlike its default: some switches on with a value other than 1,
+// some off with only the high byte set.
+const char UnlikeDefaultsFile[] = "00 01 02 00 00 00 00 FF 00 00"
+                                  "00 00 00 02 00 00 00 00 00 10 00 00 00 00"
+                                  "28 00 FF 00 01 01"
+                                  "39 30";
+
+StoredSettings defaultsAfterGames(quint16 games)
 {
-    SettingsWords words;
-    for (int k = 0; k < SettingsWordCount; ++k)
-        words[k] = quint16(0x7700 + 0x11 * k);
-    return words;
+    return {Settings::defaults(), games};
+}
+
+// What UnlikeDefaultsFile holds.
+StoredSettings unlikeDefaults()
+{
+    Settings s;
+    s.hallOfFameOnTop = true;
+    s.giftRarity = 40;
+    s.noChoiceGift = true;
+    s.noCrate = true;
+    return {s, 12345};
+}
+
+// Every switch on or every switch off; the gift rarity as given.
+Settings everySwitch(bool on, quint16 giftRarity)
+{
+    Settings s;
+    s.background = s.hallOfFameOnTop = s.soundEffects = s.blinkWarning = s.statusBar = on;
+    s.stepSound = s.jumpSound = s.hallOfFameSound = s.skipSound = on;
+    s.giftArrivalSound = s.goodGiftSound = s.badGiftSound = on;
+    s.giftRarity = giftRarity;
+    s.noChoiceGift = s.noCrate = on;
+    return s;
+}
+
+StoredSettings only(bool Settings::*option)
+{
+    StoredSettings stored;
+    stored.settings.*option = true;
+    return stored;
+}
+
+// A file of zeros but for the word at index k.
+QByteArray wordAt(int k, const char* hex)
+{
+    QByteArray bytes(SettingsFileSize, '\0');
+    bytes.replace(2 * k, 2, hexBytes(hex));
+    return bytes;
 }
 
 } // namespace
@@ -34,8 +84,10 @@ private slots:
     void init();
     void encodedBytes_data();
     void encodedBytes();
-    void savedWordsReadBack();
-    void missingFileGivesDefaults();
+    void eachOptionHasItsWord_data();
+    void eachOptionHasItsWord();
+    void savedSettingsReadBack();
+    void missingFileCannotBeRead();
     void shortFileTakesDefaultsForTheRest_data();
     void shortFileTakesDefaultsForTheRest();
     void saveReplacesLongerFile();
@@ -45,7 +97,7 @@ private slots:
     void writeFailureKeepsOldFile();
 
 private:
-    QString path() const { return dir_->filePath(SettingsFileName); }
+    QString path() const { return DataFolder(dir_->path()).settingsFile(); }
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -58,73 +110,104 @@ void SettingsFileTest::init()
 
 void SettingsFileTest::encodedBytes_data()
 {
-    QTest::addColumn<SettingsWords>("words");
+    QTest::addColumn<StoredSettings>("stored");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("defaults") << defaultSettingsWords() << hexBytes(DefaultFile) + hexBytes("00 00");
-    SettingsWords counted = defaultSettingsWords();
-    counted[GameNumberWord] = 6;
-    QTest::newRow("six games") << counted << hexBytes(DefaultFile) + hexBytes("06 00");
-    counted[GameNumberWord] = 0x1234;
-    QTest::newRow("low byte first") << counted << hexBytes(DefaultFile) + hexBytes("34 12");
+    QTest::newRow("defaults") << defaultsAfterGames(0) << hexBytes(DefaultFile) + hexBytes("00 00");
+    QTest::newRow("six games") << defaultsAfterGames(6) << hexBytes(DefaultFile) + hexBytes("06 00");
+    QTest::newRow("low byte first") << defaultsAfterGames(0x1234) << hexBytes(DefaultFile) + hexBytes("34 12");
 }
 
 void SettingsFileTest::encodedBytes()
 {
-    QFETCH(SettingsWords, words);
+    QFETCH(StoredSettings, stored);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encodeSettings(words), bytes);
+    QCOMPARE(encodeSettingsFile(stored), bytes);
 }
 
-void SettingsFileTest::savedWordsReadBack()
+void SettingsFileTest::eachOptionHasItsWord_data()
 {
-    QCOMPARE(writeSettingsFile(path(), distinctWords()), SettingsSave::Saved);
-    QCOMPARE(readFile(path()), encodeSettings(distinctWords()));
+    QTest::addColumn<StoredSettings>("stored");
+    QTest::addColumn<QByteArray>("bytes");
 
-    const SettingsRead read = readSettingsFile(path());
-    QVERIFY(read.opened);
-    QCOMPARE(read.wordsRead, 16);
-    QCOMPARE(read.words, distinctWords());
+    QTest::newRow("background") << only(&Settings::background) << wordAt(0, "01 00");
+    QTest::newRow("hall of fame on top") << only(&Settings::hallOfFameOnTop) << wordAt(1, "01 00");
+    QTest::newRow("sound effects") << only(&Settings::soundEffects) << wordAt(2, "01 00");
+    QTest::newRow("blink warning") << only(&Settings::blinkWarning) << wordAt(3, "01 00");
+    QTest::newRow("status bar") << only(&Settings::statusBar) << wordAt(4, "01 00");
+    QTest::newRow("step sound") << only(&Settings::stepSound) << wordAt(5, "01 00");
+    QTest::newRow("jump sound") << only(&Settings::jumpSound) << wordAt(6, "01 00");
+    QTest::newRow("hall of fame sound") << only(&Settings::hallOfFameSound) << wordAt(7, "01 00");
+    QTest::newRow("skip sound") << only(&Settings::skipSound) << wordAt(8, "01 00");
+    QTest::newRow("gift arrival sound") << only(&Settings::giftArrivalSound) << wordAt(9, "01 00");
+    QTest::newRow("good gift sound") << only(&Settings::goodGiftSound) << wordAt(10, "01 00");
+    QTest::newRow("bad gift sound") << only(&Settings::badGiftSound) << wordAt(11, "01 00");
+    StoredSettings rarity;
+    rarity.settings.giftRarity = 40;
+    QTest::newRow("gift rarity, out of range") << rarity << wordAt(12, "28 00");
+    QTest::newRow("no choice gift") << only(&Settings::noChoiceGift) << wordAt(13, "01 00");
+    QTest::newRow("no crate") << only(&Settings::noCrate) << wordAt(14, "01 00");
+    QTest::newRow("game number") << StoredSettings{Settings(), 0x1234} << wordAt(15, "34 12");
 }
 
-void SettingsFileTest::missingFileGivesDefaults()
+void SettingsFileTest::eachOptionHasItsWord()
 {
-    const SettingsRead read = readSettingsFile(path());
-    QVERIFY(!read.opened);
-    QCOMPARE(read.wordsRead, 0);
-    QCOMPARE(read.words, defaultSettingsWords());
+    QFETCH(StoredSettings, stored);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encodeSettingsFile(stored), bytes);
+    QCOMPARE(decodeSettingsFile(bytes), stored);
+}
+
+void SettingsFileTest::savedSettingsReadBack()
+{
+    QCOMPARE(writeSettingsFile(path(), unlikeDefaults()), SettingsSave::Saved);
+    QCOMPARE(readFile(path()), encodeSettingsFile(unlikeDefaults()));
+
+    const std::optional<StoredSettings> read = readSettingsFile(path());
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, unlikeDefaults());
+}
+
+// The caller decides what a game without its settings file plays with.
+void SettingsFileTest::missingFileCannotBeRead()
+{
+    QVERIFY(!readSettingsFile(path()).has_value());
 }
 
 void SettingsFileTest::shortFileTakesDefaultsForTheRest_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<int>("wordsRead");
-    QTest::newRow("empty") << 0 << 0;
-    QTest::newRow("half a word") << 1 << 0;
-    QTest::newRow("five words") << 10 << 5;
-    QTest::newRow("one byte short") << 31 << 15;
+    QTest::addColumn<StoredSettings>("expected");
+
+    QTest::newRow("empty") << 0 << defaultsAfterGames(0);
+    QTest::newRow("half a word") << 1 << defaultsAfterGames(0);
+    StoredSettings fiveWords = defaultsAfterGames(0);
+    fiveWords.settings.background = false;
+    fiveWords.settings.hallOfFameOnTop = true;
+    fiveWords.settings.soundEffects = false;
+    fiveWords.settings.blinkWarning = false;
+    fiveWords.settings.statusBar = false;
+    QTest::newRow("five words") << 10 << fiveWords;
+    QTest::newRow("one byte short") << 31 << StoredSettings{unlikeDefaults().settings, 0};
+    QTest::newRow("whole file") << 32 << unlikeDefaults();
 }
 
 void SettingsFileTest::shortFileTakesDefaultsForTheRest()
 {
     QFETCH(int, size);
-    QFETCH(int, wordsRead);
-    QVERIFY(writeFile(path(), encodeSettings(distinctWords()).left(size)));
+    QFETCH(StoredSettings, expected);
+    QVERIFY(writeFile(path(), hexBytes(UnlikeDefaultsFile).left(size)));
 
-    const SettingsRead read = readSettingsFile(path());
-    QVERIFY(read.opened);
-    QCOMPARE(read.wordsRead, wordsRead);
-    for (int k = 0; k < SettingsWordCount; ++k) {
-        const quint16 expected = k < wordsRead ? distinctWords()[k] : defaultSettingsWords()[k];
-        QCOMPARE(read.words[k], expected);
-    }
+    const std::optional<StoredSettings> read = readSettingsFile(path());
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, expected);
 }
 
 void SettingsFileTest::saveReplacesLongerFile()
 {
     QVERIFY(writeFile(path(), QByteArray(40, 'x')));
-    QCOMPARE(writeSettingsFile(path(), defaultSettingsWords()), SettingsSave::Saved);
-    QCOMPARE(readFile(path()), encodeSettings(defaultSettingsWords()));
+    QCOMPARE(writeSettingsFile(path(), defaultsAfterGames(0)), SettingsSave::Saved);
+    QCOMPARE(readFile(path()), encodeSettingsFile(defaultsAfterGames(0)));
 }
 
 void SettingsFileTest::switchIsOnWhenLowByteIsSet_data()
@@ -138,23 +221,28 @@ void SettingsFileTest::switchIsOnWhenLowByteIsSet_data()
     QTest::newRow("both bytes") << quint16(0x0101) << true;
 }
 
+// Every word of the file holds the same value: each switch reads it by its
+// low byte, the gift rarity and the game number keep it whole.
 void SettingsFileTest::switchIsOnWhenLowByteIsSet()
 {
     QFETCH(quint16, word);
     QFETCH(bool, on);
-    QCOMPARE(settingOn(word), on);
+    QByteArray bytes(SettingsFileSize, '\0');
+    for (int k = 0; k < SettingsFileSize / 2; ++k)
+        qToLittleEndian(word, bytes.data() + 2 * k);
+    QCOMPARE(decodeSettingsFile(bytes), (StoredSettings{everySwitch(on, word), word}));
 }
 
 void SettingsFileTest::readOnlyLocationCannotBeCreated()
 {
-    const QByteArray old = encodeSettings(distinctWords());
+    const QByteArray old = hexBytes(UnlikeDefaultsFile);
     QVERIFY(writeFile(path(), old));
 
     SettingsSave result;
     {
         ReadOnlyDirectory readOnly(dir_->path());
-        UnprivilegedUser nobody;
-        result = writeSettingsFile(path(), defaultSettingsWords());
+        RunAsNobody nobody;
+        result = writeSettingsFile(path(), defaultsAfterGames(0));
     }
     QCOMPARE(result, SettingsSave::CannotCreate);
     QCOMPARE(readFile(path()), old);
@@ -162,7 +250,7 @@ void SettingsFileTest::readOnlyLocationCannotBeCreated()
 
 void SettingsFileTest::writeFailureKeepsOldFile()
 {
-    const QByteArray old = encodeSettings(distinctWords());
+    const QByteArray old = hexBytes(UnlikeDefaultsFile);
     QVERIFY(writeFile(path(), old));
 
     SettingsSave result;
@@ -170,7 +258,7 @@ void SettingsFileTest::writeFailureKeepsOldFile()
         FileSizeLimit diskFull(8);
         if (!diskFull.active())
             QSKIP("no file size limit on this system");
-        result = writeSettingsFile(path(), defaultSettingsWords());
+        result = writeSettingsFile(path(), defaultsAfterGames(0));
     }
     QCOMPARE(result, SettingsSave::WriteFailed);
     QCOMPARE(readFile(path()), old);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/HiScoreFile.h"
+#include "records/HallOfFameFile.h"
 #include "records/SettingsFile.h"
 
 #include <QByteArray>
@@ -9,36 +9,52 @@
 // record and every word differs between the two, so a file mixed from both
 // or cut short matches neither.
 
-inline HiScoreTable alternateHallOfFame(int version)
+inline HallOfFame alternateHallOfFame(int version)
 {
-    HiScoreTable table;
-    for (int i = 1; i <= HiScoreEntries; ++i) {
-        THiScoreRec& entry = table[i];
-        entry.PlayerName = version == 0 ? QStringLiteral("Kőműves Ödön %1").arg(i)
-                                        : QStringLiteral("Szűts Árpád Kelemen %1").arg(i);
-        entry.Points = (version == 0 ? 50000 : 90001) - 3000 * i;
-        entry.PlayDate = (version == 0 ? 45000 : 45500) + i;
-        entry.Moves = quint16((version == 0 ? 100 : 300) + i);
-        entry.Holes = quint16((version == 0 ? 10 : 40) + i);
-        entry.Gifts = quint16((version == 0 ? 1 : 20) + i);
+    HallOfFame table;
+    for (int place = 1; place <= HallOfFameSize; ++place) {
+        HallOfFameEntry& entry = table[place - 1];
+        entry.name = version == 0 ? QStringLiteral("Kőműves Ödön %1").arg(place)
+                                  : QStringLiteral("Szűts Árpád Kelemen %1").arg(place);
+        entry.points = (version == 0 ? 50000 : 90001) - 3000 * place;
+        entry.date = (version == 0 ? 45000 : 45500) + place;
+        entry.moves = quint16((version == 0 ? 100 : 300) + place);
+        entry.holes = quint16((version == 0 ? 10 : 40) + place);
+        entry.gifts = quint16((version == 0 ? 1 : 20) + place);
     }
     return table;
 }
 
-inline SettingsWords alternateSettings(int version)
+// Every switch of one version is off in the other.
+inline StoredSettings alternateSettings(int version)
 {
-    SettingsWords words;
-    for (int k = 0; k < SettingsWordCount; ++k)
-        words[k] = quint16((version == 0 ? 0x0100 : 0x0200) + k);
-    return words;
+    const bool a = version == 0;
+    const bool b = !a;
+    Settings s;
+    s.background = a;
+    s.hallOfFameOnTop = b;
+    s.soundEffects = a;
+    s.blinkWarning = b;
+    s.statusBar = a;
+    s.stepSound = b;
+    s.jumpSound = a;
+    s.hallOfFameSound = b;
+    s.skipSound = a;
+    s.giftArrivalSound = b;
+    s.goodGiftSound = a;
+    s.badGiftSound = b;
+    s.giftRarity = version == 0 ? 4 : 9;
+    s.noChoiceGift = a;
+    s.noCrate = b;
+    return {s, quint16(version == 0 ? 0x0100 : 0x0200)};
 }
 
 inline QByteArray alternateHallOfFameBytes(int version)
 {
-    return encodeHiScores(alternateHallOfFame(version));
+    return encodeHallOfFame(alternateHallOfFame(version));
 }
 
 inline QByteArray alternateSettingsBytes(int version)
 {
-    return encodeSettings(alternateSettings(version));
+    return encodeSettingsFile(alternateSettings(version));
 }

@@ -5,7 +5,8 @@
 
 #include "AlternatingContents.h"
 
-#include <QDir>
+#include "records/DataFolder.h"
+
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -23,18 +24,18 @@ int main(int argc, char* argv[])
         std::fputs("usage: robust_save_loop DIRECTORY\n", stderr);
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const QString hallPath = dir.filePath(HiScoreFileName);
-    const QString settingsPath = dir.filePath(SettingsFileName);
-    const HiScoreTable halls[] = {alternateHallOfFame(0), alternateHallOfFame(1)};
-    const SettingsWords settings[] = {alternateSettings(0), alternateSettings(1)};
+    const DataFolder folder(QString::fromLocal8Bit(argv[1]));
+    const QString hallPath = folder.hallOfFameFile();
+    const QString settingsPath = folder.settingsFile();
+    const HallOfFame halls[] = {alternateHallOfFame(0), alternateHallOfFame(1)};
+    const StoredSettings settings[] = {alternateSettings(0), alternateSettings(1)};
 
     std::puts("saving");
     std::fflush(stdout);
     QElapsedTimer running;
     running.start();
     for (int version = 0; running.elapsed() < MaxRunMs; version = 1 - version) {
-        const FileResult saved = saveHiScores(hallPath, halls[version]);
+        const FileResult saved = saveHallOfFame(hallPath, halls[version]);
         if (!saved.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(saved.error));
             return 1;

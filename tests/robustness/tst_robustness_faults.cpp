@@ -1,6 +1,7 @@
 #include "FaultyDataDirectory.h"
 
-#include "records/HiScoreFile.h"
+#include "records/DataFolder.h"
+#include "records/HallOfFameFile.h"
 #include "records/SettingsFile.h"
 
 #include <QTest>
@@ -17,31 +18,31 @@ const QDate Today(2024, 3, 15);
 const QString CannotCreateHall = QStringLiteral("Nem lehet létrehozni a legjobbak listáját");
 const QString CannotSaveHall = QStringLiteral("Nem lehet menteni a legjobbak listáját");
 
-HiScoreTable oldHallOfFame()
+HallOfFame oldHallOfFame()
 {
-    HiScoreTable table;
-    for (int i = 1; i <= HiScoreEntries; ++i) {
-        table[i].PlayerName = QStringLiteral("Régi Rezső %1").arg(i);
-        table[i].Points = 40000 - 2500 * i;
-        table[i].PlayDate = 44000 + i;
-        table[i].Moves = quint16(200 + i);
+    HallOfFame table;
+    for (int place = 1; place <= HallOfFameSize; ++place) {
+        HallOfFameEntry& entry = table[place - 1];
+        entry.name = QStringLiteral("Régi Rezső %1").arg(place);
+        entry.points = 40000 - 2500 * place;
+        entry.date = 44000 + place;
+        entry.moves = quint16(200 + place);
     }
     return table;
 }
 
-SettingsWords oldSettings()
+StoredSettings oldSettings()
 {
-    SettingsWords words = defaultSettingsWords();
-    words[SetSoundFx] = 0;
-    words[GiftRarity] = 9;
-    words[GameNumberWord] = 321;
-    return words;
+    StoredSettings stored{Settings::defaults(), 321};
+    stored.settings.soundEffects = false;
+    stored.settings.giftRarity = 9;
+    return stored;
 }
 
 QMap<QString, QByteArray> oldFiles()
 {
-    return {{HiScoreFileName, encodeHiScores(oldHallOfFame())},
-            {SettingsFileName, encodeSettings(oldSettings())}};
+    return {{HallOfFameFileName, encodeHallOfFame(oldHallOfFame())},
+            {SettingsFileName, encodeSettingsFile(oldSettings())}};
 }
 
 QByteArray readBytes(const QString& path)
@@ -96,12 +97,12 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles()
     FaultyDataDirectory dir(fault, oldFiles());
     if (!dir.unavailable().isEmpty())
         QSKIP(qPrintable(dir.unavailable()));
-    const QString hallPath = dir.filePath(HiScoreFileName);
+    const QString hallPath = dir.filePath(HallOfFameFileName);
     const QString settingsPath = dir.filePath(SettingsFileName);
-    const HiScoreTable newHall = defaultHiScores(Today);
-    const SettingsWords newSettings = defaultSettingsWords();
+    const HallOfFame newHall = defaultHallOfFame(Today);
+    const StoredSettings newSettings{Settings::defaults(), 0};
 
-    const FileResult hall = saveHiScores(hallPath, newHall);
+    const FileResult hall = saveHallOfFame(hallPath, newHall);
     const SettingsSave settings = writeSettingsFile(settingsPath, newSettings);
     dir.lift();
 
@@ -111,16 +112,16 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles()
     if (!reason.isEmpty())
         QVERIFY2(hall.error.endsWith(reason), qPrintable(hall.error));
     QCOMPARE(settings, settingsResult);
-    QCOMPARE(readBytes(hallPath), encodeHiScores(oldHallOfFame()));
-    QCOMPARE(readBytes(settingsPath), encodeSettings(oldSettings()));
+    QCOMPARE(readBytes(hallPath), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
     QCOMPARE(dir.fileNames(), QStringList(oldFiles().keys()));
 
     // Nothing the failed saves left behind stands in the way once the fault is gone.
-    const FileResult hallAgain = saveHiScores(hallPath, newHall);
+    const FileResult hallAgain = saveHallOfFame(hallPath, newHall);
     QVERIFY2(hallAgain.ok, qPrintable(hallAgain.error));
     QCOMPARE(writeSettingsFile(settingsPath, newSettings), SettingsSave::Saved);
-    QCOMPARE(readBytes(hallPath), encodeHiScores(newHall));
-    QCOMPARE(readBytes(settingsPath), encodeSettings(newSettings));
+    QCOMPARE(readBytes(hallPath), encodeHallOfFame(newHall));
+    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(newSettings));
 }
 
 void FaultsTest::oldFilesStillLoad_data()
@@ -137,21 +138,20 @@ void FaultsTest::oldFilesStillLoad()
     FaultyDataDirectory dir(fault, oldFiles());
     if (!dir.unavailable().isEmpty())
         QSKIP(qPrintable(dir.unavailable()));
-    const QString hallPath = dir.filePath(HiScoreFileName);
+    const QString hallPath = dir.filePath(HallOfFameFileName);
     const QString settingsPath = dir.filePath(SettingsFileName);
 
-    HiScoreTable hall = defaultHiScores(Today);
-    const FileResult loaded = loadHiScores(hallPath, hall, Today);
-    const SettingsRead settings = readSettingsFile(settingsPath);
+    HallOfFame hall = defaultHallOfFame(Today);
+    const FileResult loaded = loadHallOfFame(hallPath, hall, Today);
+    const std::optional<StoredSettings> settings = readSettingsFile(settingsPath);
     dir.lift();
 
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
-    QCOMPARE(encodeHiScores(hall), encodeHiScores(oldHallOfFame()));
-    QVERIFY(settings.opened);
-    QCOMPARE(settings.wordsRead, SettingsWordCount);
-    QCOMPARE(encodeSettings(settings.words), encodeSettings(oldSettings()));
-    QCOMPARE(readBytes(hallPath), encodeHiScores(oldHallOfFame()));
-    QCOMPARE(readBytes(settingsPath), encodeSettings(oldSettings()));
+    QCOMPARE(encodeHallOfFame(hall), encodeHallOfFame(oldHallOfFame()));
+    QVERIFY(settings.has_value());
+    QCOMPARE(encodeSettingsFile(*settings), encodeSettingsFile(oldSettings()));
+    QCOMPARE(readBytes(hallPath), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
 }
 
 void FaultsTest::missingHallOfFameIsNotLeftHalfMade_data()
@@ -167,26 +167,26 @@ void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
     QFETCH(Fault, fault);
     QFETCH(QString, hallMessage);
     QMap<QString, QByteArray> files = oldFiles();
-    files.remove(HiScoreFileName);
+    files.remove(HallOfFameFileName);
     FaultyDataDirectory dir(fault, files);
     if (!dir.unavailable().isEmpty())
         QSKIP(qPrintable(dir.unavailable()));
-    const QString hallPath = dir.filePath(HiScoreFileName);
+    const QString hallPath = dir.filePath(HallOfFameFileName);
 
-    HiScoreTable hall = oldHallOfFame();
-    const FileResult loaded = loadHiScores(hallPath, hall, Today);
+    HallOfFame hall = oldHallOfFame();
+    const FileResult loaded = loadHallOfFame(hallPath, hall, Today);
     dir.lift();
 
     verifyMessage(loaded, hallMessage, hallPath);
     if (QTest::currentTestFailed())
         return;
     // The game goes on with the defaults; a cut file would fail every later load.
-    QCOMPARE(encodeHiScores(hall), encodeHiScores(defaultHiScores(Today)));
+    QCOMPARE(encodeHallOfFame(hall), encodeHallOfFame(defaultHallOfFame(Today)));
     QCOMPARE(dir.fileNames(), QStringList{SettingsFileName});
 
-    const FileResult createdLater = loadHiScores(hallPath, hall, Today);
+    const FileResult createdLater = loadHallOfFame(hallPath, hall, Today);
     QVERIFY2(createdLater.ok, qPrintable(createdLater.error));
-    QCOMPARE(readBytes(hallPath), encodeHiScores(defaultHiScores(Today)));
+    QCOMPARE(readBytes(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
 }
 
 QTEST_GUILESS_MAIN(FaultsTest)

@@ -1,5 +1,7 @@
 #include "AlternatingContents.h"
 
+#include "records/DataFolder.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +27,7 @@ constexpr int MaxPairsBeforeKill = 2;
 constexpr int MaxDelayUs = 2000;
 constexpr int ProcessWaitMs = 10'000;
 const QDate Today(2024, 3, 15);
+const StoredSettings DefaultSettings{Settings::defaults(), 0};
 
 // BIMBULA_KILLS asks for a longer run (bench/kill_save.sh).
 int killCount()
@@ -119,11 +122,11 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
     QFETCH(bool, filesAtStart);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString hallPath = dir.filePath(HiScoreFileName);
-    const QString settingsPath = dir.filePath(SettingsFileName);
+    const QString hallPath = DataFolder(dir.path()).hallOfFameFile();
+    const QString settingsPath = DataFolder(dir.path()).settingsFile();
     if (filesAtStart) {
-        QVERIFY(saveHiScores(hallPath, defaultHiScores(Today)).ok);
-        QCOMPARE(writeSettingsFile(settingsPath, defaultSettingsWords()), SettingsSave::Saved);
+        QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok);
+        QCOMPARE(writeSettingsFile(settingsPath, DefaultSettings), SettingsSave::Saved);
     }
     WatchedFile hall(hallPath, alternateHallOfFameBytes(0), alternateHallOfFameBytes(1));
     WatchedFile settings(settingsPath, alternateSettingsBytes(0), alternateSettingsBytes(1));
@@ -163,18 +166,18 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
     const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     int leftovers = 0;
     for (const QString& name : names) {
-        if (name == HiScoreFileName || name == SettingsFileName)
+        if (name == HallOfFameFileName || name == SettingsFileName)
             continue;
         QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
         ++leftovers;
     }
     qInfo("%d temporary files left behind", leftovers);
-    const HiScoreTable after = defaultHiScores(Today.addDays(1));
-    const FileResult saved = saveHiScores(hallPath, after);
+    const HallOfFame after = defaultHallOfFame(Today.addDays(1));
+    const FileResult saved = saveHallOfFame(hallPath, after);
     QVERIFY2(saved.ok, qPrintable(saved.error));
-    QCOMPARE(contentsOf(hallPath).value_or(QByteArray()), encodeHiScores(after));
-    QCOMPARE(writeSettingsFile(settingsPath, defaultSettingsWords()), SettingsSave::Saved);
-    QCOMPARE(contentsOf(settingsPath).value_or(QByteArray()), encodeSettings(defaultSettingsWords()));
+    QCOMPARE(contentsOf(hallPath).value_or(QByteArray()), encodeHallOfFame(after));
+    QCOMPARE(writeSettingsFile(settingsPath, DefaultSettings), SettingsSave::Saved);
+    QCOMPARE(contentsOf(settingsPath).value_or(QByteArray()), encodeSettingsFile(DefaultSettings));
 }
 
 QTEST_GUILESS_MAIN(KillDuringSaveTest)

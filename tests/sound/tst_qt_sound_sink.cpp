@@ -1,9 +1,8 @@
 // The real Qt Multimedia sink, on whatever audio the machine has (in CI: none).
-#include "sound/FxNames.h"
-#include "sound/FxPlayer.h"
+// How fast it starts and takes a call is measured in bench/ (mode sink).
+#include "sound/EffectNames.h"
+#include "sound/EffectPlayer.h"
 #include "sound/QtSoundSink.h"
-
-#include "MedianCallTime.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -19,12 +18,14 @@ private slots:
         QTest::failOnWarning(QRegularExpression(".*"));
     }
 
-    void startsWithoutDelay()
+    void startsAndStopsQuietly()
     {
         QElapsedTimer clock;
         clock.start();
-        QtSoundSink sink;
-        QVERIFY2(clock.elapsed() < 50, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        {
+            QtSoundSink sink;
+        }                                     // going away waits for the loading it started
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
 
     void playsWithoutHanging()
@@ -33,12 +34,12 @@ private slots:
         clock.start();
         {
             QtSoundSink sink;
-            FxPlayer player(sink);
+            EffectPlayer player(sink);
             player.play("fx_step");           // at once, while the effects may still be loading
             QTest::qWait(100);
-            const QStringList& names = fxNames();
-            const double us = medianCallMicroseconds(200, [&](int i) { player.play(names[i % names.size()]); });
-            QVERIFY2(us < 100, qPrintable(QStringLiteral("%1 us per call").arg(us)));
+            const QStringList& names = effectNames();
+            for (int i = 0; i < 200; ++i)
+                player.play(names[i % names.size()]);
             player.play("fx_win");
             player.play("fx_win");            // a repeat starts over
             QTest::qWait(50);

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "ui/TGauge.h"
+#include "ui/Gauge.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void TestGauge::keepsItsValueClipped_data() {
 void TestGauge::keepsItsValueClipped() {
     QFETCH(int, value);
     QFETCH(int, kept);
-    TGauge gauge;
+    Gauge gauge;
     gauge.setProgress(42);
     gauge.setProgress(value);
     QCOMPARE(gauge.progress(), kept);
@@ -97,7 +97,7 @@ void TestGauge::repaintsOnlyOnRealChange() {
     QFETCH(QVariant, value);
     QFETCH(bool, repaints);
 
-    TGauge gauge;
+    Gauge gauge;
     gauge.resize(209, 17);
     gauge.setProgress(100);
     gauge.show();
@@ -114,7 +114,7 @@ void TestGauge::repaintsOnlyOnRealChange() {
 void TestGauge::drawsBarAndSplitPercentage() {
     const QColor bar(255, 0, 0);
     const QColor background(0, 0, 255);
-    TGauge gauge;
+    Gauge gauge;
     gauge.resize(102, 17);
     gauge.setForeColor(bar);
     gauge.setBackColor(background);

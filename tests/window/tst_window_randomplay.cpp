@@ -1,11 +1,17 @@
 #include "WindowFixture.h"
 
-#include "ui/uName.h"
-#include "ui/uSelect.h"
+#include "ui/Gauge.h"
+#include "ui/GiftChoiceDialog.h"
+#include "ui/NameDialog.h"
+#include "ui/SettingsDialog.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
 #include <random>
 
@@ -14,11 +20,11 @@ namespace {
 // Answers whatever modal window is up, in one of the ways a player might.
 class RandomAnswerer : public QObject {
 public:
-    explicit RandomAnswerer(std::mt19937& pick) : pick(pick)
+    RandomAnswerer(GameWindows& windows, std::mt19937& pick) : windows_(windows), pick_(pick)
     {
-        timer.setInterval(0);
-        connect(&timer, &QTimer::timeout, this, &RandomAnswerer::answer);
-        timer.start();
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, &RandomAnswerer::answer);
+        timer_.start();
     }
     int answered = 0;
 
@@ -29,24 +35,25 @@ private:
         if (!modal || !modal->isVisible())
             return;
         ++answered;
-        if (modal == Form10) {
-            QCheckBox* boxes[] = {Form10->ui.CheckBox1, Form10->ui.CheckBox2, Form10->ui.CheckBox3, Form10->ui.CheckBox4,
-                                  Form10->ui.CheckBox5, Form10->ui.hlepes, Form10->ui.asoha, Form10->ui.anelada};
-            boxes[pick() % std::size(boxes)]->toggle();
-            Form10->ui.TrackBar1->setValue(3 + int(pick() % 8));
+        SettingsDialog& settings = windows_.settings();
+        if (modal == &settings) {
+            const char* boxes[] = {"backgroundBox", "hallOfFameOnTopBox", "soundEffectsBox", "blinkWarningBox",
+                                   "statusBarBox",  "stepSoundBox",       "noChoiceGiftBox", "noCrateBox"};
+            child<QCheckBox>(settings, boxes[pick_() % std::size(boxes)])->toggle();
+            child<QSlider>(settings, "giftRaritySlider")->setValue(3 + int(pick_() % 8));
         }
-        if (modal == Form4 && pick() % 2)
-            Form4->ui.Edit1->setText(pick() % 3 ? QStringLiteral("Véletlen Vilmos") : QString(30, u'ű'));
-        if (modal == Form8)
-            Form8->findChildren<QRadioButton*>()[int(pick() % 5)]->setChecked(true);
-        switch (pick() % 3) {
+        if (modal == &windows_.name() && pick_() % 2)
+            child<QLineEdit>(*modal, "nameEdit")->setText(pick_() % 3 ? QStringLiteral("Véletlen Vilmos") : QString(30, u'ű'));
+        if (modal == &windows_.giftChoice())
+            modal->findChildren<QRadioButton*>()[int(pick_() % 5)]->setChecked(true);
+        switch (pick_() % 3) {
         case 0:
             if (auto* box = qobject_cast<QMessageBox*>(modal))
                 box->accept();
-            else if (modal == Form10 && pick() % 4 == 0)
-                Form10->ui.BitBtn10->click();
+            else if (modal == &settings && pick_() % 4 == 0)
+                child<QPushButton>(settings, "defaultsButton")->click();
             else
-                modal->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+                child<QPushButton>(*modal, "okButton")->click();
             break;
         case 1:
             modal->close();  // the close box
@@ -58,8 +65,9 @@ private:
         }
     }
 
-    std::mt19937& pick;
-    QTimer timer;
+    GameWindows& windows_;
+    std::mt19937& pick_;
+    QTimer timer_;
 };
 
 }  // namespace
@@ -70,38 +78,40 @@ private slots:
     void randomEventsKeepTheGameConsistent();
 
 private:
-    static void checkInvariants(TForm1& w);
+    static void checkInvariants(WindowFixture& f);
 };
 
-void RandomPlayTest::checkInvariants(TForm1& w)
+void RandomPlayTest::checkInvariants(WindowFixture& f)
 {
+    const GameState& s = f.state();
+    MainWindow& w = f.main();
     int hidden = 0, pressed = 0;
-    std::array<int, 6> balls{};
-    for (int col = 1; col <= 10; ++col)
-        for (int row = 1; row <= 10; ++row) {
-            const QToolButton* button = w.Buttons[col][row];
-            const quint8 code = w.Board[col][row];
-            hidden += button->isHidden();
-            pressed += button->isChecked();
-            if (isBall(code))
-                ++balls[code];
-            QVERIFY(code == CellFree || isBall(code) || isGift(code));
-            if (button->isHidden())
-                QCOMPARE(code, quint8(CellFree));
-            else
-                QCOMPARE(button->icon().isNull(), code == CellFree);
-        }
-    QCOMPARE(hidden, int(w.HolesOnBoard));
-    QVERIFY(w.HolesOnBoard <= 75);
-    QCOMPARE(balls, (std::array<int, 6>{0, 5, 5, 5, 5, 5}));
+    s.board.forEachCell([&](Cell cell) {
+        const QAbstractButton* button = w.cellButton(cell);
+        const quint8 code = s.board[cell];
+        hidden += button->isHidden();
+        pressed += button->isChecked();
+        QVERIFY(code == EmptyCell || code == Hole || isBall(code) || isGift(code));
+        QCOMPARE(button->isHidden(), code == Hole);
+        if (code != Hole)
+            QCOMPARE(button->icon().isNull(), code == EmptyCell);
+    });
+    QCOMPARE(hidden, int(s.holesOnBoard));
+    QVERIFY(s.holesOnBoard <= 75);
+    std::array<int, ColourCount + 1> balls{};
+    s.board.forEachCell([&](Cell cell) {
+        if (isBall(s.board[cell]))
+            ++balls[s.board[cell]];
+    });
+    QCOMPARE(balls, (std::array<int, ColourCount + 1>{0, 5, 5, 5, 5, 5}));
     QVERIFY(pressed <= 1);
-    QCOMPARE(pressed == 1, w.Selected);
-    QVERIFY(w.OrderPos >= 1 && w.OrderPos <= 5);
-    QVERIFY(w.Life >= 0);
-    QCOMPARE(w.ui.LifeMeter->progress(), std::min(100, int(w.Life)));
-    QCOMPARE(w.ui.TrackBar1->value(), int(w.OrderPos));
-    QCOMPARE(w.ui.btnSound->isChecked(), w.SoundOn);
-    QCOMPARE(Form10->ui.CheckBox3->isChecked(), w.SoundOn);
+    QCOMPARE(pressed == 1, s.selection.ballSelected);
+    QVERIFY(s.turn >= 1 && s.turn <= 5);
+    QVERIFY(s.life >= 0);
+    QCOMPARE(child<Gauge>(w, "lifeGauge")->progress(), std::min(100, int(s.life)));
+    QCOMPARE(child<QSlider>(w, "turnSlider")->value(), int(s.turn));
+    QCOMPARE(child<QToolButton>(w, "soundButton")->isChecked(), s.settings.soundEffects);
+    QCOMPARE(child<QCheckBox>(f.windows->settings(), "soundEffectsBox")->isChecked(), s.settings.soundEffects);
 }
 
 void RandomPlayTest::randomEventsKeepTheGameConsistent()
@@ -110,38 +120,45 @@ void RandomPlayTest::randomEventsKeepTheGameConsistent()
                            ? qEnvironmentVariableIntValue("BIMBULA_RANDOM_EVENTS")
                            : 50000;
     WindowFixture f;
-    TForm1& w = f.main();
+    MainWindow& w = f.main();
     std::mt19937 pick(20261222);
-    RandomAnswerer answerer(pick);
+    RandomAnswerer answerer(*f.windows, pick);
+    auto* skip = child<QToolButton>(w, "skipButton");
+    auto* newGame = child<QToolButton>(w, "newGameButton");
+    auto* hallButton = child<QToolButton>(w, "hallOfFameButton");
+    auto* soundButton = child<QToolButton>(w, "soundButton");
 
     for (int event = 0; event < events; ++event) {
         const int what = int(pick() % 1000);
         if (what < 850) {
-            QToolButton* cell = w.Buttons[pick() % 10 + 1][pick() % 10 + 1];
+            QAbstractButton* cell = f.cell(int(pick() % 10) + 1, int(pick() % 10) + 1);
             if (!cell->isHidden())
                 QTest::mouseClick(cell, Qt::LeftButton);
         } else if (what < 890) {
-            w.ui.BitBtn3->click();
+            skip->click();
         } else if (what < 900) {
-            w.ui.BitBtn1->click();
+            newGame->click();
         } else if (what < 960) {
-            w.GiftCountdown = std::min(w.GiftCountdown, qint32(pick() % 2));
-            w.Timer4Timer();
+            const qint32 countdown = std::min(f.state().giftCountdown, qint32(pick() % 2));
+            f.edit([countdown](GameState& s) { s.giftCountdown = countdown; });
+            w.run([](Game& g) { g.tickGift(); });
         } else if (what < 970) {
-            w.Timer2Timer();
-            w.Timer3Timer();
+            w.run([](Game& g) {
+                g.tickClock();
+                g.tickBlink();
+            });
         } else if (what < 980) {
-            w.ui.bntHall->click();
+            hallButton->click();
         } else if (what < 990) {
-            w.ui.btnSound->click();
+            soundButton->click();
         } else if (what < 994) {
-            w.ui.Belltsok1->trigger();
+            child<QAction>(w, "settingsAction")->trigger();
         } else if (what < 997) {
-            w.ui.Sg2->trigger();
+            child<QAction>(w, "helpAction")->trigger();
         } else {
-            w.ui.Nvjegy1->trigger();
+            child<QAction>(w, "aboutAction")->trigger();
         }
-        checkInvariants(w);
+        checkInvariants(f);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("after event %1 (kind %2)").arg(event).arg(what)));
     }

@@ -1,12 +1,18 @@
 #include "WindowFixture.h"
 
 #include "records/SettingsFile.h"
+#include "ui/HallOfFameWindow.h"
+#include "ui/SettingsDialog.h"
+#include "ui/StatusLine.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 
 namespace {
@@ -17,11 +23,21 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QList<bool> soundBoxStates()
+const char* const SoundBoxes[] = {"stepSoundBox",        "jumpSoundBox",     "hallOfFameSoundBox", "skipSoundBox",
+                                  "giftArrivalSoundBox", "goodGiftSoundBox", "badGiftSoundBox"};
+
+QList<bool> soundBoxStates(SettingsDialog& dialog)
 {
-    const Ui::TForm10& ui = Form10->ui;
-    return {ui.hlepes->isChecked(), ui.hugras->isChecked(), ui.hfeljutas->isChecked(), ui.hkihagy->isChecked(),
-            ui.hajesz->isChecked(), ui.hjotvett->isChecked(), ui.hfostvett->isChecked()};
+    QList<bool> states;
+    for (const char* box : SoundBoxes)
+        states << child<QCheckBox>(dialog, box)->isChecked();
+    return states;
+}
+
+void startWith(WindowFixture& f, const StoredSettings& stored)
+{
+    QCOMPARE(writeSettingsFile(f.dataFile("settings.dat"), stored), SettingsSave::Saved);
+    f.start();
 }
 
 }  // namespace
@@ -45,49 +61,54 @@ private slots:
 void SettingsWindowTest::okWritesTheDefaultFile()
 {
     WindowFixture f;
+    SettingsDialog& dialog = f.windows->settings();
     bool pictures = false;
-    whenModal([&](QWidget*) {
-        pictures = !Form10->ui.imgBanner->pixmap().isNull() && !Form10->ui.imgCrate->pixmap().isNull();
-        Form10->ui.BitBtn1->click();
+    const ModalAnswer answer([&](QWidget*) {
+        pictures = !child<QLabel>(dialog, "banner")->pixmap().isNull()
+                   && !child<QLabel>(dialog, "cratePicture")->pixmap().isNull();
+        child<QPushButton>(dialog, "okButton")->click();
     });
-    f.main().ui.Belltsok1->trigger();
+    child<QAction>(f.main(), "settingsAction")->trigger();
     QVERIFY(pictures);
-    QCOMPARE(readFile(f.dataDir() + "settings.dat").toHex(' '),
+    QCOMPARE(readFile(f.dataFile("settings.dat")).toHex(' '),
              QByteArray("01 00 00 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 03 00 00 00 00 00 00 00"));
-    QVERIFY(!Form10->isVisible());
+    QVERIFY(!dialog.isVisible());
 }
 
 void SettingsWindowTest::saveCountsTheGameInProgress()
 {
     WindowFixture f;
-    f.main().GameNumber = 5;
-    f.main().MoveCount = 1;
-    f.main().Belltsokmentse1Click();
-    QCOMPARE(readFile(f.dataDir() + "settings.dat").right(2).toHex(), QByteArray("0600"));
-    QCOMPARE(f.main().GameNumber, quint16(5));
+    f.edit([](GameState& s) {
+        s.gameNumber = 5;
+        s.moveCount = 1;
+    });
+    f.main().saveSettings();
+    QCOMPARE(readFile(f.dataFile("settings.dat")).right(2).toHex(), QByteArray("0600"));
+    QCOMPARE(f.state().gameNumber, quint16(5));
     f.start();
-    QCOMPARE(f.main().GameNumber, quint16(6));
+    QCOMPARE(f.state().gameNumber, quint16(6));
 }
 
 void SettingsWindowTest::fileWithSoundOffStartsSilent()
 {
     WindowFixture f;
-    SettingsWords words = defaultSettingsWords();
-    words[SetSoundFx] = 0;
-    words[SetHallOnTop] = 1;
-    QCOMPARE(writeSettingsFile(f.dataDir() + "settings.dat", words), SettingsSave::Saved);
-    f.start();
-    TForm1& w = f.main();
-    QVERIFY(!w.ui.btnSound->isChecked());
-    QVERIFY(!w.SoundOn);
-    QVERIFY(!Form10->ui.CheckBox3->isChecked());
-    QVERIFY(!Form10->ui.hlepes->isEnabled());
-    QVERIFY(!Form10->ui.Button3->isEnabled());
-    QVERIFY(Form10->ui.BitBtn2->isEnabled());  // the previews stay enabled, and play nothing
-    QVERIFY(Form2->ui.CheckBox1->isChecked());
-    QVERIFY(Form2->windowFlags() & Qt::WindowStaysOnTopHint);
-    Form10->ui.BitBtn2->click();
-    w.ReStartGame();
+    StoredSettings stored{Settings::defaults(), 0};
+    stored.settings.soundEffects = false;
+    stored.settings.hallOfFameOnTop = true;
+    startWith(f, stored);
+    SettingsDialog& dialog = f.windows->settings();
+    HallOfFameWindow& hall = f.windows->hallOfFame();
+    QVERIFY(!child<QToolButton>(f.main(), "soundButton")->isChecked());
+    QVERIFY(!f.state().settings.soundEffects);
+    QVERIFY(!child<QCheckBox>(dialog, "soundEffectsBox")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "stepSoundBox")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "invertSoundsButton")->isEnabled());
+    auto* preview = child<QToolButton>(dialog, "stepSoundPreview");
+    QVERIFY(preview->isEnabled());  // the previews stay enabled, and play nothing
+    QVERIFY(child<QCheckBox>(hall, "onTopBox")->isChecked());
+    QVERIFY(hall.windowFlags() & Qt::WindowStaysOnTopHint);
+    preview->click();
+    child<QToolButton>(f.main(), "newGameButton")->click();
     QCOMPARE(f.sound.played, QStringList());
 }
 
@@ -105,117 +126,132 @@ void SettingsWindowTest::giftRarityOutOfRange()
     QFETCH(int, stored);
     QFETCH(int, shown);
     WindowFixture f;
-    SettingsWords words = defaultSettingsWords();
-    words[GiftRarity] = quint16(stored);
-    QCOMPARE(writeSettingsFile(f.dataDir() + "settings.dat", words), SettingsSave::Saved);
-    f.start();
-    QCOMPARE(Form10->ui.TrackBar1->value(), shown);
-    QCOMPARE(f.main().Settings[GiftRarity], quint16(stored));
+    StoredSettings file{Settings::defaults(), 0};
+    file.settings.giftRarity = quint16(stored);
+    startWith(f, file);
+    QCOMPARE(child<QSlider>(f.windows->settings(), "giftRaritySlider")->value(), shown);
+    QCOMPARE(f.state().settings.giftRarity, quint16(stored));
 }
 
 void SettingsWindowTest::soundButtonAndMasterBoxMirror()
 {
     WindowFixture f;
-    TForm1& w = f.main();
-    QTest::mouseClick(w.ui.btnSound, Qt::LeftButton);  // off: one click
-    QVERIFY(!w.SoundOn);
-    QVERIFY(!Form10->ui.CheckBox3->isChecked());
-    QVERIFY(!Form10->ui.hjotvett->isEnabled());
-    QTest::mouseClick(w.ui.btnSound, Qt::LeftButton);  // on: silent
-    QVERIFY(w.SoundOn);
-    QVERIFY(Form10->ui.CheckBox3->isChecked());
-    QVERIFY(Form10->ui.hjotvett->isEnabled());
+    SettingsDialog& dialog = f.windows->settings();
+    auto* soundButton = child<QToolButton>(f.main(), "soundButton");
+    auto* master = child<QCheckBox>(dialog, "soundEffectsBox");
+    f.click(soundButton);  // off: one click
+    QVERIFY(!f.state().settings.soundEffects);
+    QVERIFY(!master->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "goodGiftSoundBox")->isEnabled());
+    f.click(soundButton);  // on: silent
+    QVERIFY(f.state().settings.soundEffects);
+    QVERIFY(master->isChecked());
+    QVERIFY(child<QCheckBox>(dialog, "goodGiftSoundBox")->isEnabled());
     QCOMPARE(f.sound.played, QStringList{"FX_CLICK"});
 
-    Form10->ui.hugras->setChecked(false);
-    Form10->ui.CheckBox3->setChecked(false);
-    QVERIFY(!w.ui.btnSound->isChecked());
-    QVERIFY(!w.SoundOn);
-    QTest::mouseClick(w.ui.btnSound, Qt::LeftButton);
-    QVERIFY(Form10->ui.CheckBox3->isChecked());
-    QVERIFY(Form10->ui.hlepes->isEnabled());
-    QVERIFY(!Form10->ui.hugras->isChecked());  // the ticks were kept while greyed
+    child<QCheckBox>(dialog, "jumpSoundBox")->setChecked(false);
+    master->setChecked(false);
+    QVERIFY(!soundButton->isChecked());
+    QVERIFY(!f.state().settings.soundEffects);
+    f.click(soundButton);
+    QVERIFY(master->isChecked());
+    QVERIFY(child<QCheckBox>(dialog, "stepSoundBox")->isEnabled());
+    QVERIFY(!child<QCheckBox>(dialog, "jumpSoundBox")->isChecked());  // the ticks were kept while greyed
 }
 
 void SettingsWindowTest::stayOnTopBoxesMirror()
 {
     WindowFixture f;
-    Form2->ui.CheckBox1->setChecked(true);
-    QVERIFY(Form10->ui.CheckBox2->isChecked());
-    QVERIFY(Form2->windowFlags() & Qt::WindowStaysOnTopHint);
-    Form10->ui.CheckBox2->setChecked(false);
-    QVERIFY(!Form2->ui.CheckBox1->isChecked());
-    QVERIFY(!(Form2->windowFlags() & Qt::WindowStaysOnTopHint));
+    HallOfFameWindow& hall = f.windows->hallOfFame();
+    auto* settingsBox = child<QCheckBox>(f.windows->settings(), "hallOfFameOnTopBox");
+    auto* hallBox = child<QCheckBox>(hall, "onTopBox");
+    hallBox->setChecked(true);
+    QVERIFY(settingsBox->isChecked());
+    QVERIFY(hall.windowFlags() & Qt::WindowStaysOnTopHint);
+    settingsBox->setChecked(false);
+    QVERIFY(!hallBox->isChecked());
+    QVERIFY(!(hall.windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 void SettingsWindowTest::bulkButtons()
 {
     WindowFixture f;
-    Form10->ui.hugras->setChecked(false);
-    Form10->ui.hajesz->setChecked(false);
-    const QList<bool> before = soundBoxStates();
-    Form10->ui.Button3->click();
-    QCOMPARE(soundBoxStates(), (QList<bool>{false, true, false, false, true, false, false}));
-    Form10->ui.Button3->click();
-    QCOMPARE(soundBoxStates(), before);
-    Form10->ui.Button2->click();
-    QCOMPARE(soundBoxStates(), QList<bool>(7, false));
-    Form10->ui.Button1->click();
-    QCOMPARE(soundBoxStates(), QList<bool>(7, true));
+    SettingsDialog& dialog = f.windows->settings();
+    child<QCheckBox>(dialog, "jumpSoundBox")->setChecked(false);
+    child<QCheckBox>(dialog, "giftArrivalSoundBox")->setChecked(false);
+    const QList<bool> before = soundBoxStates(dialog);
+    auto* invert = child<QPushButton>(dialog, "invertSoundsButton");
+    invert->click();
+    QCOMPARE(soundBoxStates(dialog), (QList<bool>{false, true, false, false, true, false, false}));
+    invert->click();
+    QCOMPARE(soundBoxStates(dialog), before);
+    child<QPushButton>(dialog, "noSoundsButton")->click();
+    QCOMPARE(soundBoxStates(dialog), QList<bool>(7, false));
+    QVERIFY(!f.state().settings.badGiftSound);
+    child<QPushButton>(dialog, "allSoundsButton")->click();
+    QCOMPARE(soundBoxStates(dialog), QList<bool>(7, true));
+    QVERIFY(f.state().settings.badGiftSound);
 }
 
 void SettingsWindowTest::defaultsRestoreEverything()
 {
     WindowFixture f;
-    TForm1& w = f.main();
-    Form10->ui.CheckBox1->setChecked(false);
-    Form10->ui.CheckBox2->setChecked(true);
-    Form10->ui.CheckBox3->setChecked(false);
-    Form10->ui.CheckBox4->setChecked(false);
-    Form10->ui.CheckBox5->setChecked(false);
-    Form10->ui.hlepes->setChecked(false);
-    Form10->ui.TrackBar1->setValue(9);
-    Form10->ui.asoha->setChecked(true);
-    Form10->ui.anelada->setChecked(true);
-    QVERIFY(w.ui.Image1->isHidden() && w.ui.StatusBar1->isHidden());
+    MainWindow& w = f.main();
+    SettingsDialog& dialog = f.windows->settings();
+    for (const char* box : {"backgroundBox", "soundEffectsBox", "blinkWarningBox", "statusBarBox", "stepSoundBox"})
+        child<QCheckBox>(dialog, box)->setChecked(false);
+    for (const char* box : {"hallOfFameOnTopBox", "noChoiceGiftBox", "noCrateBox"})
+        child<QCheckBox>(dialog, box)->setChecked(true);
+    child<QSlider>(dialog, "giftRaritySlider")->setValue(9);
+    QVERIFY(child<QLabel>(w, "background")->isHidden() && child<StatusLine>(w, "statusLine")->isHidden());
+    QCOMPARE(f.state().settings.giftRarity, quint16(9));
 
-    whenModal([](QWidget*) { Form10->ui.BitBtn10->click(); });
-    w.ui.Belltsok1->trigger();
-    QVERIFY(!Form10->isVisible());
-    QVERIFY(!w.ui.Image1->isHidden());
-    QVERIFY(!w.ui.StatusBar1->isHidden());
-    QVERIFY(w.ui.btnSound->isChecked() && w.SoundOn);
-    QVERIFY(!Form2->ui.CheckBox1->isChecked());
-    QCOMPARE(soundBoxStates(), QList<bool>(7, true));
-    QCOMPARE(Form10->ui.TrackBar1->value(), 3);
-    QVERIFY(!Form10->ui.asoha->isChecked() && !Form10->ui.anelada->isChecked());
-    QCOMPARE(readFile(f.dataDir() + "settings.dat").left(30), encodeSettings(defaultSettingsWords()).left(30));
+    const ModalAnswer answer([&](QWidget*) { child<QPushButton>(dialog, "defaultsButton")->click(); });
+    child<QAction>(w, "settingsAction")->trigger();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!child<QLabel>(w, "background")->isHidden());
+    QVERIFY(!child<StatusLine>(w, "statusLine")->isHidden());
+    QVERIFY(child<QToolButton>(w, "soundButton")->isChecked() && f.state().settings.soundEffects);
+    QVERIFY(!child<QCheckBox>(f.windows->hallOfFame(), "onTopBox")->isChecked());
+    QCOMPARE(soundBoxStates(dialog), QList<bool>(7, true));
+    QCOMPARE(child<QSlider>(dialog, "giftRaritySlider")->value(), 3);
+    QVERIFY(!child<QCheckBox>(dialog, "noChoiceGiftBox")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "noCrateBox")->isChecked());
+    QCOMPARE(f.state().settings, Settings::defaults());
+    QCOMPARE(readFile(f.dataFile("settings.dat")).left(30), encodeSettingsFile({Settings::defaults(), 0}).left(30));
 }
 
 void SettingsWindowTest::unwritableFileGivesTheMessage()
 {
     WindowFixture f;
-    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("settings.dat")));  // cannot be replaced by a file
+    QVERIFY(QDir(f.dataDir()).mkdir(QStringLiteral("settings.dat")));  // cannot be replaced by a file
     QString message;
-    whenModal([&](QWidget* box) {
+    const ModalAnswer answer([&](QWidget* box) {
         message = static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->accept();
     });
-    f.main().Belltsokmentse1Click();
+    f.main().saveSettings();
     QCOMPARE(message, QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt."));
-    QVERIFY(QFileInfo(f.dataDir() + "settings.dat").isDir());
+    QVERIFY(QFileInfo(f.dataFile("settings.dat")).isDir());
 }
 
 void SettingsWindowTest::backgroundSwitch()
 {
     WindowFixture f;
-    TForm1& w = f.main();
-    Form10->ui.CheckBox1->setChecked(false);
-    QVERIFY(w.ui.Image1->isHidden());
-    QVERIFY(Form10->ui.Image4->pixmap().isNull());
-    Form10->ui.CheckBox1->setChecked(true);
-    QVERIFY(!w.ui.Image1->isHidden());
-    QCOMPARE(Form10->ui.Image4->pixmap().isNull(), w.ui.Image1->pixmap().isNull());
+    MainWindow& w = f.main();
+    SettingsDialog& dialog = f.windows->settings();
+    auto* box = child<QCheckBox>(dialog, "backgroundBox");
+    auto* preview = child<QLabel>(dialog, "backgroundPreview");
+    auto* background = child<QLabel>(w, "background");
+    dialog.show();
+    box->setChecked(false);
+    QVERIFY(background->isHidden());
+    QVERIFY(preview->pixmap().isNull());
+    box->setChecked(true);
+    QVERIFY(!background->isHidden());
+    QVERIFY(!preview->pixmap().isNull());
+    QCOMPARE(preview->pixmap().cacheKey(), w.backgroundPicture().cacheKey());
+    dialog.hide();
 }
 
 QTEST_MAIN(SettingsWindowTest)

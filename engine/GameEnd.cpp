@@ -1,0 +1,54 @@
+#include "engine/Game.h"
+
+#include "engine/TextFormats.h"
+#include "records/HallOfFameFile.h"
+#include "records/HallOfFameRules.h"
+
+void Game::endGame()
+{
+    const int place = findPlace(state_.score, state_.hallOfFame);
+    if (place >= 1) {
+        playSound(Sound::HallOfFamePlace);
+        const NameRequest request{state_.lastPlayerName, scoreText(state_.score), placeSentence(place)};
+        state_.lastPlayerName = host_.askPlayerName(request);
+        if (!state_.lastPlayerName.isEmpty())
+            insertEntry(state_.hallOfFame, place,
+                        {state_.lastPlayerName, double(state_.score), dateToDays(today_()), state_.moveCount,
+                         state_.holesMade, state_.giftsTaken});
+        host_.hallOfFameChanged(state_.hallOfFame);
+        saveHallOfFame();
+    } else if (state_.life == 0) {
+        host_.showStatistics(statisticsTexts());
+    }
+}
+
+StatisticsTexts Game::statisticsTexts() const
+{
+    return StatisticsTexts{
+        QStringLiteral("A ") + zeroPad(state_.gameNumber, 3) + QStringLiteral(". játékról"),
+        QString::number(state_.score).rightJustified(5, QLatin1Char('0')),
+        zeroPad(state_.moveCount, 3),
+        zeroPad(state_.holesOnBoard, 3) + QStringLiteral(" / ") + zeroPad(state_.holesMade, 3),
+        clockText(state_.gameTime),
+    };
+}
+
+void Game::loadHallOfFame()
+{
+    const FileResult result = ::loadHallOfFame(data_.hallOfFameFile(), state_.hallOfFame, today_());
+    if (!result.ok) {
+        report(Problem::FileError, result.error);
+        return;
+    }
+    const HallOfFame& table = state_.hallOfFame;
+    // A score of 0 never enters the list, so the lowest score that does is 1.
+    state_.hallOfFameFigures =
+        HallOfFameFigures{pointsToInt(table.front().points), std::max(1, pointsToInt(table.back().points))};
+}
+
+void Game::saveHallOfFame()
+{
+    const FileResult result = ::saveHallOfFame(data_.hallOfFameFile(), state_.hallOfFame);
+    if (!result.ok)
+        report(Problem::FileError, result.error);
+}

@@ -1,0 +1,69 @@
+#include "ui/Gauge.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+const QColor BorderColor(64, 64, 64);
+}
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
+
+// The gauges are set on every move and every blink tick, usually to the
+// value or colour they already have; only a real change repaints.
+void Gauge::setProgress(int value) {
+    const int clipped = std::clamp(value, 0, 100);
+    if (clipped == value_)
+        return;
+    value_ = clipped;
+    update();
+}
+
+int Gauge::progress() const { return value_; }
+
+void Gauge::setForeColor(const QColor& color) {
+    if (color == fore_)
+        return;
+    fore_ = color;
+    update();
+}
+
+QColor Gauge::foreColor() const { return fore_; }
+
+void Gauge::setBackColor(const QColor& color) {
+    if (color == back_)
+        return;
+    back_ = color;
+    update();
+}
+
+QColor Gauge::backColor() const { return back_; }
+
+QSize Gauge::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(QStringLiteral("100%")) * 3, metrics.height() + 4};
+}
+
+// Integer rectangles only, so every edge lands on a device pixel at any
+// scale. The text is drawn twice, each copy clipped to its half, so the
+// part over the bar reads in the background colour and the rest in the bar colour.
+void Gauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), BorderColor);
+
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    if (inner.isEmpty())
+        return;
+    const QRect bar(inner.left(), inner.top(), inner.width() * value_ / 100, inner.height());
+    const QRect rest(bar.right() + 1, inner.top(), inner.width() - bar.width(), inner.height());
+    painter.fillRect(rest, back_);
+    painter.fillRect(bar, fore_);
+
+    const QString text = QString::number(value_) + QLatin1Char('%');
+    painter.setClipRect(rest);
+    painter.setPen(fore_);
+    painter.drawText(inner, Qt::AlignCenter, text);
+    painter.setClipRect(bar);
+    painter.setPen(back_);
+    painter.drawText(inner, Qt::AlignCenter, text);
+}

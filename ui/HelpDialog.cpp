@@ -1,0 +1,29 @@
+#include "ui/HelpDialog.h"
+
+#include "ui/Fonts.h"
+#include "ui/WindowFrames.h"
+#include "ui_HelpDialog.h"
+
+#include <QFile>
+
+HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::HelpDialog>())
+{
+    ui_->setupUi(this);
+    ui_->text->setFont(pixelFont(12, false, QStringLiteral("Liberation Mono")));
+    WindowFrames::fixedDialog(this);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+HelpDialog::~HelpDialog() = default;
+
+// The text is read when the window is first shown, not at start-up.
+void HelpDialog::showEvent(QShowEvent* event)
+{
+    if (ui_->text->document()->isEmpty()) {
+        QFile file(QStringLiteral(":/help/help.txt"));
+        if (file.open(QIODevice::ReadOnly))
+            ui_->text->setPlainText(QString::fromUtf8(file.readAll()));
+        WindowFrames::centerOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}

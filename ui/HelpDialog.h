@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class HelpDialog;
+}
+
+// "Bimbula súgó": the rules and hints, in a read-only text box.
+class HelpDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit HelpDialog(QWidget* parent = nullptr);
+    ~HelpDialog() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::HelpDialog> ui_;
+};

@@ -1,0 +1,204 @@
+#include "ui/MainWindow.h"
+
+#include "ui/BoardCell.h"
+#include "ui/Fonts.h"
+#include "ui/WindowFrames.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+constexpr int ClockInterval = 1000;
+constexpr int BlinkInterval = 460;
+constexpr int GiftInterval = 2500;
+
+int cellIndex(Cell cell)
+{
+    return (cell.col - 1) * BoardSize + (cell.row - 1);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), game_(host, dataFolder)
+{
+    ui_->setupUi(this);
+    setPixelFont(ui_->scoreLabel, 23, true);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui_->centralWidget->setFixedSize(595, 346);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createBoard();
+    createTimers();
+    connectCommands();
+    game_.start();
+    render();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAbstractButton* MainWindow::cellButton(Cell cell) const
+{
+    return cells_[cellIndex(cell)];
+}
+
+void MainWindow::createBoard()
+{
+    const int width = ui_->board->width() / BoardSize;
+    const int height = ui_->board->height() / BoardSize;
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row) {
+            const Cell cell{col, row};
+            auto* button = new BoardCell(ui_->board);
+            button->setObjectName(QStringLiteral("cell%1_%2").arg(col).arg(row));
+            button->setGeometry((col - 1) * width, (row - 1) * height, width, height);
+            button->setIconSize(BoardPictures::Size);
+            connect(button, &QAbstractButton::clicked, this, [this, cell] { run([cell](Game& g) { g.clickCell(cell); }); });
+            cells_[cellIndex(cell)] = button;
+        }
+}
+
+void MainWindow::createTimers()
+{
+    const auto timer = [this](const char* name, int interval, void (Game::*tick)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(interval);
+        connect(t, &QTimer::timeout, this, [this, tick] { run([tick](Game& g) { (g.*tick)(); }); });
+        return t;
+    };
+    clockTimer_ = timer("clockTimer", ClockInterval, &Game::tickClock);
+    blinkTimer_ = timer("blinkTimer", BlinkInterval, &Game::tickBlink);
+    giftTimer_ = timer("giftTimer", GiftInterval, &Game::tickGift);
+}
+
+void MainWindow::connectCommands()
+{
+    const auto restart = [this] { run([](Game& g) { g.restart(); }); };
+    connect(ui_->newGameButton, &QAbstractButton::clicked, this, restart);
+    connect(ui_->newGameAction, &QAction::triggered, this, restart);
+    connect(ui_->skipButton, &QAbstractButton::clicked, this, [this] { run([](Game& g) { g.skipColour(); }); });
+    connect(ui_->soundButton, &QAbstractButton::clicked, this,
+            [this](bool on) { run([on](Game& g) { g.switchSound(on); }); });
+    connect(ui_->hallOfFameButton, &QAbstractButton::clicked, this, [this](bool shown) {
+        run([](Game& g) { g.playSound(Sound::Click); });
+        emit hallOfFameToggled(shown);
+    });
+    connect(ui_->exitButton, &QAbstractButton::clicked, this, &MainWindow::exitGame);
+    connect(ui_->exitAction, &QAction::triggered, this, &MainWindow::exitGame);
+    connect(ui_->settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
+    connect(ui_->helpAction, &QAction::triggered, this, &MainWindow::helpRequested);
+    connect(ui_->aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
+    connect(ui_->redrawColourOrderAction, &QAction::triggered, this, &MainWindow::redrawColourOrder);
+
+    colourOrderMenu_ = new QMenu(this);
+    colourOrderMenu_->setObjectName(QStringLiteral("colourOrderMenu"));
+    colourOrderMenu_->addAction(ui_->redrawColourOrderAction);
+    const QList<QWidget*> colourOrderArea{ui_->colourOrderLabel,  ui_->colourOrderImage1, ui_->colourOrderImage2,
+                                          ui_->colourOrderImage3, ui_->colourOrderImage4, ui_->colourOrderImage5,
+                                          ui_->turnSlider,        ui_->skipButton};
+    for (QWidget* w : colourOrderArea) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& pos) { colourOrderMenu_->popup(w->mapToGlobal(pos)); });
+    }
+}
+
+void MainWindow::run(const std::function<void(Game&)>& command)
+{
+    ++runningCommands_;
+    command(game_);
+    --runningCommands_;
+    render();
+    // A timer may tick while a dialog of a command is open; what that command met waits for it.
+    if (runningCommands_ == 0)
+        showProblems();
+}
+
+void MainWindow::editSettings(const std::function<void(Settings&)>& edit)
+{
+    run([&edit](Game& g) {
+        Settings settings = g.state().settings;
+        edit(settings);
+        g.changeSettings(settings);
+    });
+}
+
+void MainWindow::showProblems()
+{
+    for (const Problem& problem : game_.takeProblems()) {
+        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+        const QString title = QStringLiteral("Bimbula 3.0");
+        if (problem.kind == Problem::Notice)
+            QMessageBox::information(parent, title, problem.text);
+        else
+            QMessageBox::critical(parent, title, problem.text);
+    }
+}
+
+void MainWindow::startTimers()
+{
+    timersStarted_ = true;
+    clockTimer_->start();
+    giftTimer_->start();
+    render();
+}
+
+void MainWindow::saveSettings()
+{
+    run([](Game& g) { g.saveSettings(); });
+    redrawColourOrder();
+}
+
+void MainWindow::exitGame()
+{
+    run([](Game& g) { g.playSound(Sound::Click); });
+    saveSettings();
+    close();
+}
+
+void MainWindow::hallOfFameHidden()
+{
+    ui_->hallOfFameButton->setChecked(false);
+}
+
+// The background shows only through holes, and there are none yet: it is read just after
+// the window first appears, which keeps its decoding out of the start.
+QPixmap MainWindow::backgroundPicture()
+{
+    if (ui_->background->pixmap().isNull())
+        ui_->background->setPixmap(
+            resourceIcon(QStringLiteral("background")).pixmap(QSize(360, 350), devicePixelRatioF()));
+    return ui_->background->pixmap();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        WindowFrames::centerOnScreen(this);
+        QTimer::singleShot(0, this, &MainWindow::backgroundPicture);
+    }
+    redrawColourOrder();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // The hall of fame may still be open; closing the main window ends the program all the same.
+    QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        redrawColourOrder();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "engine/GameView.h"
+#include "ui/BoardPictures.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BoardCell;
+class QAbstractButton;
+class QMenu;
+class QTimer;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The game's window: the board, the side panel, the menus and the status line. It owns the
+// game; every command and timer tick reaches the game through run().
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the board and starts the first game, which reads both data files.
+    MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Game& game() const { return game_; }
+    const BoardPictures& pictures() const { return pictures_; }
+    QAbstractButton* cellButton(Cell cell) const;
+
+    // The one way into the game: runs the command, shows what it changed, and once the
+    // outermost command is done, tells the player what went wrong on the way.
+    void run(const std::function<void(Game&)>& command);
+    // A command that changes the settings: every change takes effect at once.
+    void editSettings(const std::function<void(Settings&)>& edit);
+    // Brings the window in line with the game; the other windows follow on rendered().
+    void render();
+    void showProblems();
+    void startTimers();
+
+    void saveSettings();
+    void exitGame();
+    void redrawColourOrder();
+    // The board's background, read the first time it is asked for.
+    QPixmap backgroundPicture();
+    // The hall of fame was hidden: its button is released.
+    void hallOfFameHidden();
+
+signals:
+    void hallOfFameToggled(bool shown);
+    void settingsRequested();
+    void helpRequested();
+    void aboutRequested();
+    void rendered();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createBoard();
+    void createTimers();
+    void connectCommands();
+    void renderBoard(const GameView& view);
+    void renderSidePanel(const GameView& view);
+    void renderColourOrder(const GameView& view);
+    void renderBlinkTimer(const GameView& view);
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    Game game_;
+    BoardPictures pictures_;
+    std::array<BoardCell*, BoardSize * BoardSize> cells_{};
+    QTimer* clockTimer_ = nullptr;
+    QTimer* blinkTimer_ = nullptr;
+    QTimer* giftTimer_ = nullptr;
+    QMenu* colourOrderMenu_ = nullptr;
+    int runningCommands_ = 0;
+    bool timersStarted_ = false;
+    bool centred_ = false;
+    std::optional<GameView> shown_;  // what the widgets show now, so a render touches only what changed
+};

@@ -1,0 +1,112 @@
+// Showing the game's state: only what changed since the last render is touched, so a
+// click or a timer tick stays cheap.
+#include "ui/MainWindow.h"
+
+#include "ui/BoardCell.h"
+#include "ui/Gauge.h"
+#include "ui_MainWindow.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+void setGauge(Gauge* gauge, const GaugeView& view)
+{
+    gauge->setProgress(view.value);
+    gauge->setForeColor(QColor::fromRgb(view.bar));
+    gauge->setBackColor(QColor::fromRgb(view.back));
+    if (gauge->toolTip() != view.hint)
+        gauge->setToolTip(view.hint);
+}
+
+void setText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setHint(QWidget* widget, const QString& text)
+{
+    if (widget->toolTip() != text)
+        widget->setToolTip(text);
+}
+
+}  // namespace
+
+void MainWindow::render()
+{
+    const GameView view = gameView(game_.state());
+    renderBoard(view);
+    renderSidePanel(view);
+    if (!shown_ || shown_->colourOrder != view.colourOrder)
+        renderColourOrder(view);
+    renderBlinkTimer(view);
+    ui_->background->setVisible(view.background);
+    ui_->statusLine->setVisible(view.statusLine);
+    ui_->statusLine->setText(view.status);
+    shown_ = view;
+    emit rendered();
+}
+
+void MainWindow::renderBoard(const GameView& view)
+{
+    for (std::size_t i = 0; i < view.cells.size(); ++i) {
+        const CellView& cell = view.cells[i];
+        BoardCell* button = cells_[i];
+        if (!shown_ || shown_->cells[i].picture != cell.picture)
+            button->setIcon(cell.picture == NoPicture ? QIcon() : pictures_.icon(cell.picture));
+        // A click latches the button before the game has had its say; its state is checked here.
+        if (button->isChecked() != cell.pressed)
+            button->setChecked(cell.pressed);
+        if (button->isVisibleTo(ui_->board) != cell.visible)
+            button->setVisible(cell.visible);
+    }
+}
+
+void MainWindow::renderSidePanel(const GameView& view)
+{
+    setGauge(ui_->lifeGauge, view.lifeGauge);
+    setGauge(ui_->freeCellsGauge, view.freeCellsGauge);
+    setGauge(ui_->recordGauge, view.recordGauge);
+    setText(ui_->scoreLabel, view.score);
+    setHint(ui_->scoreLabel, view.scoreHint);
+    setHint(ui_->hallOfFameButton, view.hallOfFameHint);
+    setText(ui_->lastGainLabel, view.lastGain);
+    setText(ui_->freeCellsLabel, view.freeCells);
+    if (ui_->turnSlider->value() != view.turn) {
+        const QSignalBlocker blocker(ui_->turnSlider);
+        ui_->turnSlider->setValue(view.turn);
+    }
+    ui_->soundButton->setChecked(view.soundOn);
+}
+
+void MainWindow::renderColourOrder(const GameView& view)
+{
+    QLabel* images[] = {ui_->colourOrderImage1, ui_->colourOrderImage2, ui_->colourOrderImage3,
+                        ui_->colourOrderImage4, ui_->colourOrderImage5};
+    for (int p = 0; p < ColourCount; ++p) {
+        const int picture = view.colourOrder[p];
+        images[p]->setPixmap(picture == NoPicture ? QPixmap() : pictures_.pixmap(picture, devicePixelRatioF()));
+    }
+}
+
+// On some displays the small colour pictures come back garbled after another window covered
+// them; drawing them anew mends that.
+void MainWindow::redrawColourOrder()
+{
+    renderColourOrder(gameView(game_.state()));
+}
+
+// The blink timer runs only while it can change something: with the option on and the
+// life meter in its warning range. An idle game then wakes only for the clock and the gifts.
+void MainWindow::renderBlinkTimer(const GameView& view)
+{
+    const bool wanted = timersStarted_ && view.blinking;
+    if (blinkTimer_->isActive() == wanted)
+        return;
+    if (wanted)
+        blinkTimer_->start();
+    else
+        blinkTimer_->stop();
+}
