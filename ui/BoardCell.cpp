@@ -1,5 +1,7 @@
 #include "ui/BoardCell.h"
 
+#include "ui/Tile.h"
+
 #include <QPainter>
 
 BoardCell::BoardCell(QWidget* parent) : QToolButton(parent)
@@ -15,25 +17,7 @@ void BoardCell::paintEvent(QPaintEvent*)
     const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool sunk = isChecked() || isDown();
 
-    QLinearGradient face(tile.topLeft(), tile.bottomLeft());
-    if (sunk) {
-        face.setColorAt(0, QColor(0xc4, 0xc6, 0xd6));
-        face.setColorAt(1, QColor(0xd8, 0xda, 0xe8));
-    } else {
-        const int lift = underMouse() && isEnabled() ? 8 : 0;
-        face.setColorAt(0, QColor(0xee + lift / 2, 0xee + lift / 2, 0xf2 + lift / 4));
-        face.setColorAt(1, QColor(0xd6 + lift, 0xd6 + lift, 0xde + lift));
-    }
-    p.fillRect(tile, face);
-
-    // A bevel: light above and left, dark below and right; the other way round when sunk.
-    const QColor light(255, 255, 255, 220), dark(0x70, 0x70, 0x80);
-    p.setPen(sunk ? dark : light);
-    p.drawLine(tile.topLeft(), tile.topRight());
-    p.drawLine(tile.topLeft(), tile.bottomLeft());
-    p.setPen(sunk ? light : dark);
-    p.drawLine(tile.bottomLeft(), tile.bottomRight());
-    p.drawLine(tile.topRight(), tile.bottomRight());
+    drawTile(p, tile, CellTile, sunk, underMouse() && isEnabled());
 
     if (isChecked()) {
         p.setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,6 @@
 #include "ui/HallOfFameWindow.h"
 
 #include "ui/MainWindow.h"
-#include "ui/WindowFrames.h"
 #include "ui_HallOfFameWindow.h"
 
 #include <QLocale>
@@ -29,11 +28,13 @@ QTableWidgetItem* cell(QTableWidget* table, int row, int col)
 
 }  // namespace
 
+// A window of its own, not one of the main window's: the main window may cover it.
 HallOfFameWindow::HallOfFameWindow(MainWindow& main)
-    : QDialog(&main), main_(main), ui_(std::make_unique<Ui::HallOfFameWindow>())
+    : main_(main), ui_(std::make_unique<Ui::HallOfFameWindow>())
 {
     ui_->setupUi(this);
-    WindowFrames::toolWindow(this);
+    setWindowFlags(frame(false));
+    setFixedSize(size());
     setModal(false);
     move(0, 0);
     // Qt counts the grid line inside a cell; the widths and the row height are without it.
@@ -89,13 +90,33 @@ void HallOfFameWindow::render()
     }
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
-    // A new flag hides the window for a moment: it is not hidden for the player.
+    // New flags make a new native window, hidden for a moment: it is not hidden for the
+    // player, and it keeps its place.
     const bool wasVisible = isVisible();
+    const QPoint place = pos();
     restacking_ = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    setWindowFlags(frame(onTop));
+    move(place);
     if (wasVisible)
         show();
     restacking_ = false;
+}
+
+// Kept on top it is a small-caption tool window. Under X11 a tool window stays above the
+// program's other windows in many window managers, so there it has an ordinary frame while
+// it is not kept on top; under Windows a tool window of its own can be covered.
+Qt::WindowFlags HallOfFameWindow::frame(bool onTop)
+{
+#ifdef Q_OS_WIN
+    const Qt::WindowType type = Qt::Tool;
+#else
+    const Qt::WindowType type = onTop ? Qt::Tool : Qt::Window;
+#endif
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                            | Qt::MSWindowsFixedSizeDialogHint;
+    if (onTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
 }
 
 void HallOfFameWindow::hideEvent(QHideEvent* event)

@@ -34,6 +34,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    static Qt::WindowFlags frame(bool onTop);
     void writeHeaders();
 
     MainWindow& main_;

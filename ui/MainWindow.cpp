@@ -34,6 +34,13 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     ui_->centralWidget->setFixedSize(595, 346);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // A hole shows what lies under the board: the background picture or, with that switched
+    // off, the board's dark floor, so a hole never looks like a free cell.
+    QPalette floor = ui_->board->palette();
+    floor.setColor(QPalette::Window, QColor(0x2a, 0x28, 0x36));
+    ui_->board->setPalette(floor);
+    ui_->board->setAutoFillBackground(true);
+
     createBoard();
     createTimers();
     connectCommands();
@@ -100,14 +107,16 @@ void MainWindow::connectCommands()
     colourOrderMenu_ = new QMenu(this);
     colourOrderMenu_->setObjectName(QStringLiteral("colourOrderMenu"));
     colourOrderMenu_->addAction(ui_->redrawColourOrderAction);
-    const QList<QWidget*> colourOrderArea{ui_->colourOrderLabel,  ui_->colourOrderImage1, ui_->colourOrderImage2,
-                                          ui_->colourOrderImage3, ui_->colourOrderImage4, ui_->colourOrderImage5,
-                                          ui_->turnSlider,        ui_->skipButton};
-    for (QWidget* w : colourOrderArea) {
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint& pos) { colourOrderMenu_->popup(w->mapToGlobal(pos)); });
-    }
+    // The turn slider is disabled, so its right clicks reach the window behind it: the menu
+    // is offered there, for the whole colour-order area.
+    ui_->centralWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->centralWidget, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QList<QWidget*> colourOrderArea{ui_->colourOrderLabel,  ui_->colourOrderImage1, ui_->colourOrderImage2,
+                                              ui_->colourOrderImage3, ui_->colourOrderImage4, ui_->colourOrderImage5,
+                                              ui_->turnSlider,        ui_->skipButton};
+        if (colourOrderArea.contains(ui_->centralWidget->childAt(pos)))
+            colourOrderMenu_->popup(ui_->centralWidget->mapToGlobal(pos));
+    });
 }
 
 void MainWindow::run(const std::function<void(Game&)>& command)

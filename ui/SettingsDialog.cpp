@@ -100,6 +100,7 @@ void SettingsDialog::openFromMenu()
         ui_->cratePicture->setPixmap(
             resourceIcon(QStringLiteral("gift%1").arg(CrateGift)).pixmap(BoardPictures::Size, ratio));
     }
+    WindowFrames::centerOnScreen(this);
     exec();
     // Blinking may have been switched off while the meter showed its warning colours.
     main_.run([](Game& g) { g.updateLifeColours(); });

@@ -2,9 +2,13 @@
 
 class QWidget;
 
-// Fixed-size frames of the game's windows.
+// The frames and places of the game's windows.
 namespace WindowFrames {
-void fixedDialog(QWidget* window);   // title bar with a close box only
-void toolWindow(QWidget* window);    // small caption with a close box
+void fixedDialog(QWidget* window);  // title bar with a close box only
+void toolWindow(QWidget* window);   // small caption with a close box
+
+// Puts the window, frame and all, in the middle of its screen. The window manager frames a
+// window only when it first shows it; until then the frame of another window of ours stands
+// in for it, and once the real frame is known a wrong guess is put right.
 void centerOnScreen(QWidget* window);
 }

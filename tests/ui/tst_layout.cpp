@@ -177,10 +177,10 @@ void TestLayout::controlGeometry_data() {
     row("MainWindow", "scoreLabel", main, "QLabel", {378, 68, 85, 29});
     row("MainWindow", "lastGainLabel", main, "QLabel", at(376, 96));
     row("MainWindow", "buttonsFrame", main, "QFrame", {480, 0, 113, 113});
-    row("MainWindow", "hallOfFameButton", main, "QToolButton", {488, 8, 97, 20});
-    row("MainWindow", "soundButton", main, "QToolButton", {488, 32, 97, 20});
-    row("MainWindow", "newGameButton", main, "QToolButton", {488, 64, 97, 20});
-    row("MainWindow", "exitButton", main, "QToolButton", {488, 88, 97, 20});
+    row("MainWindow", "hallOfFameButton", main, "SpeedButton", {488, 8, 97, 20});
+    row("MainWindow", "soundButton", main, "SpeedButton", {488, 32, 97, 20});
+    row("MainWindow", "newGameButton", main, "SpeedButton", {488, 64, 97, 20});
+    row("MainWindow", "exitButton", main, "SpeedButton", {488, 88, 97, 20});
     row("MainWindow", "colourOrderFrame", main, "QFrame", {368, 120, 225, 89});
     row("MainWindow", "colourOrderLabel", main, "QLabel", at(376, 128));
     row("MainWindow", "colourOrderImage1", main, "QLabel", {376, 144, 25, 25});
@@ -199,7 +199,7 @@ void TestLayout::controlGeometry_data() {
     row("MainWindow", "statusLine", main, "StatusLine", {0, 327, 595, 19});
 
     row("HallOfFameWindow", "table", "HallOfFameWindow", "QTableWidget", {0, 0, 505, 201});
-    row("HallOfFameWindow", "onTopBox", "HallOfFameWindow", "QCheckBox", {8, 208, 90, 25});
+    row("HallOfFameWindow", "onTopBox", "HallOfFameWindow", "CompactCheckBox", {8, 208, 73, 25});
     row("HallOfFameWindow", "okButton", "HallOfFameWindow", "QPushButton", {400, 208, 105, 25});
 
     row("AboutDialog", "backdrop", "AboutDialog", "QLabel", {8, 8, 361, 329});
