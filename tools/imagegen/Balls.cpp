@@ -23,9 +23,9 @@ BallLook iconLook() { return {QColor(45, 110, 225), QColor(200, 228, 255), Marbl
 namespace {
 
 // How much of the marbling colour shows at a point of the sphere (z towards the viewer).
-float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed)
+float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed, const BallDetail &detail)
 {
-    const float wobble = noise::fractal(n.x * 2 + 5, n.y * 2 + 5, n.z * 2 + 5, seed, 3) - 0.5f;
+    const float wobble = (noise::fractal(n.x * 2 + 5, n.y * 2 + 5, n.z * 2 + 5, seed, 3) - 0.5f) * detail.wobble;
     switch (pattern) {
     case Marbling::Swirl: {
         const float angle = std::atan2(n.y, n.x);
@@ -39,7 +39,7 @@ float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed)
     case Marbling::Veins: {
         const float v = std::sin(3.2f * n.x + 2.0f * n.y + 7 * wobble);
         const float haze = noise::fractal(n.x * 3 + 1, n.y * 3 + 1, n.z * 3 + 1, seed + 7, 3);
-        return std::max(std::pow(1 - std::abs(v), 2.5f), 0.45f * smoothstep(0.45f, 0.8f, haze));
+        return std::max(std::pow(1 - std::abs(v), detail.veinSharpness), 0.45f * detail.haze * smoothstep(0.45f, 0.8f, haze));
     }
     case Marbling::Spots: {
         const float d = noise::cellular(n.x * 2.3f + 9, n.y * 2.3f + 9, n.z * 2.3f + 9, seed);
@@ -56,7 +56,7 @@ float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed)
 
 } // namespace
 
-void paintBall(QPainter &painter, qreal scale, const QRectF &box, const BallLook &look)
+void paintBall(QPainter &painter, qreal scale, const QRectF &box, const BallLook &look, const BallDetail &detail)
 {
     const QPointF centre = box.center();
     const float radius = float(box.width() / 2);
@@ -72,7 +72,7 @@ void paintBall(QPainter &painter, qreal scale, const QRectF &box, const BallLook
         const float y = float(p.y() - centre.y()) / radius;
         const float d2 = std::min(x * x + y * y, 1.0f);
         const Vec3 n{x, y, std::sqrt(1 - d2)};
-        const Rgb base = mix(body, vein, marbling(look.pattern, n, look.seed));
+        const Rgb base = mix(body, vein, marbling(look.pattern, n, look.seed, detail));
         const float diffuse = std::max(0.0f, n.dot(kLight));
         const float reflected = std::max(0.0f, n.dot(bounce));
         const float specular = std::pow(std::max(0.0f, n.dot(halfway)), 28.0f);
@@ -83,8 +83,8 @@ void paintBall(QPainter &painter, qreal scale, const QRectF &box, const BallLook
 
     painter.save();
     // The dark rim keeps small balls apart from the button face; large ones need less.
-    const qreal rim = 0.7 * std::sqrt(radius / 11.0);
-    painter.setPen(QPen(withAlpha(look.body.darker(320), 0.75), rim));
+    const qreal rim = detail.rim > 0 ? detail.rim : 0.7 * std::sqrt(radius / 11.0);
+    painter.setPen(QPen(withAlpha(look.body.darker(detail.rimDarkness), detail.rimAlpha), rim));
     painter.setBrush(textureBrush(surface, scale));
     painter.drawEllipse(box.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
 

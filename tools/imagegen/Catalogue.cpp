@@ -15,7 +15,31 @@ Picture glyph(const char *name, void (*paint)(QPainter &))
                    [paint](QPainter &p, qreal) { paint(p); }};
 }
 
+// The window icon's ball, as much of it as each size can show.
+BallDetail iconDetail(int size)
+{
+    if (size <= 22)
+        return {.wobble = 0.25f, .haze = 0, .veinSharpness = 1.4f, .rim = 1.0, .rimAlpha = 1, .rimDarkness = 300};
+    if (size <= 24)
+        return {.wobble = 0.6f, .haze = 0.5f, .veinSharpness = 2.0f, .rim = 1.0, .rimAlpha = 0.9};
+    return {};
+}
+
 } // namespace
+
+QList<Picture> iconTheme()
+{
+    QList<Picture> pictures;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        pictures << Picture{QStringLiteral("%1x%1/apps/hu.bimbula.Bimbula").arg(size), {size, size},
+                            [size](QPainter &p, qreal s) {
+                                const qreal margin = size / 32.0;
+                                paintBall(p, s, QRectF(margin, margin, size - 2 * margin, size - 2 * margin),
+                                          iconLook(), iconDetail(size));
+                            }};
+    }
+    return pictures;
+}
 
 QList<Picture> catalogue()
 {

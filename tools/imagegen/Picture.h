@@ -11,7 +11,7 @@ struct Picture {
 
     QString name;   // file name without ".png"
     QSize size;     // at 1x
-    Paint paint;  // written at 1x and as name@2x.png
+    Paint paint;  // written at 1x and as name@2x.png (the theme icons at 1x only)
 };
 
 // Renders the picture at size × scale on a transparent canvas, with antialiasing on
