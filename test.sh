@@ -12,7 +12,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     cmake_args+=(-DBIMBULA_SANITIZE=ON)
 fi
 
-bimbula_install_missing
+# The validators of the installed desktop entry, AppStream data and manual page.
+bimbula_install_missing desktop-file-utils appstream man-db
 bimbula_build "$dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

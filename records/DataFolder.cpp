@@ -2,12 +2,36 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+// From the install rules: the AppStream file's path relative to the executable's folder.
+#ifndef BIMBULA_INSTALLED_MARKER
+#error "BIMBULA_INSTALLED_MARKER must name the AppStream file relative to the executable's folder"
+#endif
 
 DataFolder::DataFolder(const QString& path) : path_(QDir::cleanPath(path)) {}
 
-DataFolder DataFolder::besideProgram()
+DataFolder DataFolder::forThisProgram(const QString& named)
 {
-    return DataFolder(QCoreApplication::applicationDirPath());
+    const QString path =
+        choosePath(named, QCoreApplication::applicationDirPath(),
+                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // A folder that cannot be made shows up as the usual message when a file is saved.
+    QDir().mkpath(path);
+    return DataFolder(path);
+}
+
+QString DataFolder::choosePath(const QString& named, const QString& programFolder, const QString& perUserFolder)
+{
+    if (!named.isEmpty())
+        return QFileInfo(named).absoluteFilePath();
+    return isInstalled(programFolder) ? perUserFolder : programFolder;
+}
+
+bool DataFolder::isInstalled(const QString& programFolder)
+{
+    return QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral(BIMBULA_INSTALLED_MARKER)));
 }
 
 QString DataFolder::hallOfFameFile() const

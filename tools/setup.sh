@@ -1,7 +1,9 @@
 # Sourced by run.sh and test.sh.
 #   bimbula_install_missing [PACKAGE...]   installs the packages the build needs, and any named,
 #                                          that are not installed yet (through sudo when not root)
-#   bimbula_build BUILD_DIR [CMAKE_ARG...]  configures and builds in BUILD_DIR
+#   bimbula_build BUILD_DIR [CMAKE_ARG...]  configures and builds everything in BUILD_DIR
+#   bimbula_build_game BUILD_DIR            configures BUILD_DIR as bimbula_build does, so the
+#                                          two share it, and builds only the game
 
 BIMBULA_PACKAGES=(
     cmake g++ make
@@ -22,8 +24,17 @@ bimbula_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-bimbula_build() {
+bimbula_configure() {
     local dir="$1"; shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+bimbula_build() {
+    bimbula_configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
+}
+
+bimbula_build_game() {
+    bimbula_configure "$1"
+    cmake --build "$1" --target bimbula --parallel "$(nproc)"
 }

@@ -4,6 +4,7 @@
 #include "ui/BoardPictures.h"
 #include "ui/GameWindows.h"
 #include "ui/MainWindow.h"
+#include "ui/Program.h"
 #include "ui/SplashWindow.h"
 
 #include <QApplication>
@@ -11,13 +12,28 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before the display is opened, so they work without one.
+    CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    if (command.action == CommandLine::Action::ShowHelp || command.action == CommandLine::Action::ShowVersion)
+        return answerCommandLine(command);
+
     // On X11, shared-memory window updates wake the program once more for every repaint to
     // say the copy is done; a window this small gains nothing from them.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Bimbula 3.0"));
+    setProgramIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Bimbula 3.0"));
+    if (command.action == CommandLine::Action::Fail) {
+        // Qt has taken its own options (-platform, -style …) out of the list; what is left is
+        // the game's to judge, still before any window.
+        CommandLineMessages messages;
+        QApplication::installTranslator(&messages);
+        command = parseCommandLine(QApplication::arguments());
+        QApplication::removeTranslator(&messages);
+        if (command.action != CommandLine::Action::Play)
+            return answerCommandLine(command);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
@@ -27,7 +43,7 @@ int main(int argc, char* argv[])
     splash->showNow();
     QApplication::setWindowIcon(resourceIcon(QStringLiteral("icon")));
     QtSoundSink sound;
-    GameWindows windows(sound, DataFolder::besideProgram(), [&] { splash->advance(); });
+    GameWindows windows(sound, DataFolder::forThisProgram(command.dataDir), [&] { splash->advance(); });
     splash.reset();
 
     MainWindow& main = windows.main();

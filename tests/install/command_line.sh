@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The command line: output and exit status of the real executable, case by case.
+# Usage: command_line.sh BIMBULA
+# The executable runs from a folder of its own, so a case that wrongly started the game would
+# leave HISCORE.DAT there; none may.
+set -uo pipefail
+program="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/run"
+cp "$program" "$work/bimbula"
+export HOME=$work XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
+
+help_first_line='Használat: bimbula [kapcsolók]'
+# name | arguments | environment | status | standard output | standard error
+# Output columns: "=TEXT" the whole stream, "~TEXT" a line of it, "help" the help text
+# (its first line and the --data-dir line), "-" empty.
+cases=(
+    "help|--help||0|help|-"
+    "help, short|-h||0|help|-"
+    "version|--version||0|=Bimbula 3.0|-"
+    "version, short|-v||0|=Bimbula 3.0|-"
+    "version without a display|--version|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|0|=Bimbula 3.0|-"
+    "help without a display|--help|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|0|help|-"
+    "help after Qt's own option|-platform offscreen --help||0|help|-"
+    "unknown option|--bogus||2|-|~bimbula: ismeretlen kapcsoló: --bogus"
+    "unknown short option|-x||2|-|~bimbula: ismeretlen kapcsoló: -x"
+    "unknown options|--bogus -x||2|-|~bimbula: ismeretlen kapcsolók: --bogus, -x"
+    "unknown option beside Qt's own|-platform offscreen --bogus||2|-|~bimbula: ismeretlen kapcsoló: --bogus"
+    "unknown option before help|--bogus --help||2|-|~bimbula: ismeretlen kapcsoló: --bogus"
+    "data folder missing|--data-dir||2|-|~bimbula: --data-dir: hiányzik az érték"
+    "data folder empty|--data-dir=||2|-|~bimbula: --data-dir: hiányzik az érték"
+    "value to a switch|--version=2||2|-|~bimbula: --version: ez a kapcsoló nem kap értéket"
+    "stray argument|HISCORE.DAT||2|-|~bimbula: felesleges argumentum: HISCORE.DAT"
+)
+
+# Does the stream's text match the expectation?
+matches() { # expectation file
+    case "$1" in
+    -) [ ! -s "$2" ] ;;
+    =*) [ "$(cat "$2")" = "${1#=}" ] ;;
+    "~"*) grep -qxF -- "${1#\~}" "$2" ;;
+    help) grep -qxF -- "$help_first_line" "$2" && grep -q -- '^  --data-dir MAPPA  ' "$2" ;;
+    esac
+}
+
+passed=0 failed=0
+for row in "${cases[@]}"; do
+    IFS='|' read -r name arguments environment status stdout stderr <<<"$row"
+    read -ra args <<<"$arguments"
+    read -ra env_args <<<"$environment"
+    (cd "$work" && env "${env_args[@]}" ./bimbula "${args[@]}" >"$work/out" 2>"$work/err")
+    got=$?
+    problems=()
+    [ "$got" -eq "$status" ] || problems+=("exit status $got, expected $status")
+    matches "$stdout" "$work/out" || problems+=("standard output is not as expected ($stdout)")
+    matches "$stderr" "$work/err" || problems+=("standard error is not as expected ($stderr)")
+    # A refused command line prints the help after the message, to standard error.
+    [ "$status" -ne 2 ] || matches help "$work/err" || problems+=("no help on standard error")
+    [ ! -e "$work/HISCORE.DAT" ] || problems+=("the game started: HISCORE.DAT was written")
+    if [ ${#problems[@]} -eq 0 ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $name (bimbula $arguments)"
+        printf '  %s\n' "${problems[@]}"
+        sed 's/^/  stdout: /' "$work/out"
+        sed 's/^/  stderr: /' "$work/err"
+    fi
+    rm -f "$work/HISCORE.DAT" "$work/settings.dat"
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
