@@ -1,11 +1,15 @@
 #include "engine/Game.h"
 
-#include "records/SettingsFile.h"
+#include "records/SaveLock.h"
+
+#include <QDir>
 
 Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data) {}
 
 void Game::start()
 {
+    // What saves killed halfway left of the two files; never a temporary another game is writing.
+    removeStaleTemporaries(data_.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
     state_.gameNumber = 0;
     newGame();
     state_.lastPlayerName.clear();
@@ -25,7 +29,7 @@ void Game::loadSettings()
     state_.gameNumber = file->gameNumber;
 }
 
-void Game::saveSettings()
+SettingsSave Game::saveSettings()
 {
     StoredSettings stored{state_.settings, state_.gameNumber};
     // The slider's position is what is kept.
@@ -33,9 +37,21 @@ void Game::saveSettings()
     // A game with a move counts once it ends; saving counts it already.
     if (state_.moveCount > 0)
         ++stored.gameNumber;
-    if (writeSettingsFile(data_.settingsFile(), stored) != SettingsSave::Saved)
+    QString reason;
+    const SettingsSave result = writeSettingsFile(data_.settingsFile(), stored, &reason);
+    switch (result) {
+    case SettingsSave::Saved:
+        break;
+    case SettingsSave::CannotCreate:
         report(Problem::Notice,
                QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt."));
+        break;
+    case SettingsSave::WriteFailed:
+        report(Problem::FileError, QStringLiteral("Nem lehet menteni a beállításokat (%1): %2")
+                                       .arg(QDir::toNativeSeparators(data_.settingsFile()), reason));
+        break;
+    }
+    return result;
 }
 
 void Game::switchSound(bool on)

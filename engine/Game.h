@@ -6,10 +6,12 @@
 #include "engine/Problem.h"
 #include "engine/Sound.h"
 #include "records/DataFolder.h"
+#include "records/SettingsFile.h"
 
 #include <QDate>
 #include <QList>
 #include <functional>
+#include <optional>
 
 // The game's rules, working on its state. Every command leaves the state consistent; what
 // the player sees is derived from the state (GameView.h).
@@ -42,7 +44,9 @@ public:
     void switchSound(bool on);
     void changeSettings(const Settings& settings) { state_.settings = settings; }
     void restoreDefaultSettings() { state_.settings = Settings::defaults(); }
-    void saveSettings();
+    // WriteFailed tells the window that the file was begun but could not be written (a full
+    // disk): the player may make room and try again.
+    SettingsSave saveSettings();
 
     // Plays the event's sound when the master switch and the event's own setting allow it.
     void playSound(Sound sound);
@@ -77,7 +81,7 @@ private:
 
     void loadSettings();
     void loadHallOfFame();
-    void saveHallOfFame();
+    void saveHallOfFame(const std::optional<HallOfFameEntry>& entry);
 
     GameHost& host_;
     DataFolder data_;

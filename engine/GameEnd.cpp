@@ -11,12 +11,12 @@ void Game::endGame()
         playSound(Sound::HallOfFamePlace);
         const NameRequest request{state_.lastPlayerName, scoreText(state_.score), placeSentence(place)};
         state_.lastPlayerName = host_.askPlayerName(request);
+        std::optional<HallOfFameEntry> entry;
         if (!state_.lastPlayerName.isEmpty())
-            insertEntry(state_.hallOfFame, place,
-                        {state_.lastPlayerName, double(state_.score), dateToDays(today_()), state_.moveCount,
-                         state_.holesMade, state_.giftsTaken});
+            entry = HallOfFameEntry{state_.lastPlayerName, double(state_.score), dateToDays(today_()),
+                                    state_.moveCount,      state_.holesMade,     state_.giftsTaken};
+        saveHallOfFame(entry);
         host_.hallOfFameChanged(state_.hallOfFame);
-        saveHallOfFame();
     } else if (state_.life == 0) {
         host_.showStatistics(statisticsTexts());
     }
@@ -46,9 +46,11 @@ void Game::loadHallOfFame()
         HallOfFameFigures{pointsToInt(table.front().points), std::max(1, pointsToInt(table.back().points))};
 }
 
-void Game::saveHallOfFame()
+// The place is taken in the list as it is on disk at the save, not as this game read it: another
+// game on the same folder may have entered a result meanwhile, and it stays.
+void Game::saveHallOfFame(const std::optional<HallOfFameEntry>& entry)
 {
-    const FileResult result = ::saveHallOfFame(data_.hallOfFameFile(), state_.hallOfFame);
+    const FileResult result = saveHallOfFameEntry(data_.hallOfFameFile(), state_.hallOfFame, entry);
     if (!result.ok)
         report(Problem::FileError, result.error);
 }

@@ -1,12 +1,13 @@
 #include "records/HallOfFameFile.h"
 
+#include "records/HallOfFameRules.h"
 #include "records/PlayerNames.h"
+#include "records/ReadFile.h"
 #include "records/Real48.h"
 #include "records/ReplaceFile.h"
+#include "records/SaveLock.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -86,34 +87,19 @@ QByteArray encodeHallOfFame(const HallOfFame& table)
     return bytes;
 }
 
-FileResult loadHallOfFame(const QString& path, HallOfFame& table, QDate today)
-{
-    if (!QFileInfo::exists(path)) {
-        table = defaultHallOfFame(today);
-        return saveHallOfFame(path, table);
-    }
+namespace {
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Nem lehet megnyitni a legjobbak listáját (%1): %2"),
-                       path, file.errorString());
-    const QByteArray bytes = file.read(FileSize);
-    const int complete = int(bytes.size() / HallOfFameRecordSize);
+// The whole records at the start of bytes go into the table; returns how many there were.
+int decodeRecords(const QByteArray& bytes, HallOfFame& table)
+{
+    const int complete = int(std::min<qsizetype>(bytes.size(), FileSize) / HallOfFameRecordSize);
     for (int i = 0; i < complete; ++i)
         table[i] = decodeHallOfFameEntry(bytes.constData() + i * HallOfFameRecordSize);
-
-    if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("Hiba a legjobbak listájának (%1) olvasása közben: %2"),
-                       path, file.errorString());
-    if (complete < HallOfFameSize)
-        return failure(QStringLiteral("A legjobbak listája (%1) hiányos: %2"), path,
-                       QStringLiteral("%1 bejegyzés helyett csak %2 van benne.")
-                           .arg(HallOfFameSize)
-                           .arg(complete));
-    return {};
+    return complete;
 }
 
-FileResult saveHallOfFame(const QString& path, const HallOfFame& table)
+// The caller holds the lock.
+FileResult replaceHallOfFame(const QString& path, const HallOfFame& table)
 {
     const ReplaceResult result = replaceFile(path, encodeHallOfFame(table));
     switch (result.outcome) {
@@ -127,6 +113,53 @@ FileResult saveHallOfFame(const QString& path, const HallOfFame& table)
     }
     return failure(QStringLiteral("Nem lehet menteni a legjobbak listáját (%1): %2"), path,
                    result.reason);
+}
+
+} // namespace
+
+FileResult loadHallOfFame(const QString& path, HallOfFame& table, QDate today)
+{
+    ReadResult read = readRegularFile(path, FileSize);
+    if (read.outcome == ReadResult::Missing) {
+        // Another game on the folder may be making it right now.
+        const SaveLock lock(SaveLock::folderOf(path));
+        read = readRegularFile(path, FileSize);
+        if (read.outcome == ReadResult::Missing) {
+            table = defaultHallOfFame(today);
+            return replaceHallOfFame(path, table);
+        }
+    }
+    if (read.outcome == ReadResult::CannotOpen)
+        return failure(QStringLiteral("Nem lehet megnyitni a legjobbak listáját (%1): %2"),
+                       path, read.reason);
+    const int complete = decodeRecords(read.bytes, table);
+    if (read.outcome == ReadResult::ReadFailed)
+        return failure(QStringLiteral("Hiba a legjobbak listájának (%1) olvasása közben: %2"),
+                       path, read.reason);
+    if (complete < HallOfFameSize)
+        return failure(QStringLiteral("A legjobbak listája (%1) hiányos: %2"), path,
+                       QStringLiteral("%1 bejegyzés helyett csak %2 van benne.")
+                           .arg(HallOfFameSize)
+                           .arg(complete));
+    return {};
+}
+
+FileResult saveHallOfFame(const QString& path, const HallOfFame& table)
+{
+    const SaveLock lock(SaveLock::folderOf(path));
+    return replaceHallOfFame(path, table);
+}
+
+FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table,
+                               const std::optional<HallOfFameEntry>& entry)
+{
+    const SaveLock lock(SaveLock::folderOf(path));
+    const ReadResult read = readRegularFile(path, FileSize);
+    if (read.outcome == ReadResult::Read && read.bytes.size() == FileSize)
+        decodeRecords(read.bytes, table);
+    if (entry)
+        insertEntry(table, findPlace(pointsToInt(entry->points), table), *entry);
+    return replaceHallOfFame(path, table);
 }
 
 HallOfFame defaultHallOfFame(QDate today)

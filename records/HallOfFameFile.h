@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 inline constexpr int HallOfFameRecordSize = 48;
 
 struct FileResult {
@@ -24,14 +26,26 @@ HallOfFameEntry decodeHallOfFameEntry(const char* bytes48);
 QByteArray encodeHallOfFame(const HallOfFame& table);
 
 // An existing file is only read, never replaced: a read-only list stays
-// as it is, and one that cannot be read gives an error. Only a missing file
-// is created with the defaults. A file shorter than ten records gives an
-// error; the records before the gap are in the table, the others keep
-// their previous contents. Records after the tenth are ignored.
+// as it is, and one that cannot be read gives an error; so does anything
+// that is not a regular file (a folder, a FIFO, a device), which is never
+// opened. Only a missing file is created with the defaults. A file shorter
+// than ten records gives an error; the records before the gap are in the
+// table, the others keep their previous contents. Records after the tenth
+// are ignored.
 FileResult loadHallOfFame(const QString& path, HallOfFame& table, QDate today);
 
-// Replaces the file in one step: when saving fails the old file is untouched.
+// Replaces the file in one step, under the folder's lock: when saving fails
+// the old file is untouched.
 FileResult saveHallOfFame(const QString& path, const HallOfFame& table);
+
+// Under the folder's lock, reads the list as it is now, enters the entry at
+// the place its score earns there (none when it no longer earns one) and
+// saves the list: what another game on the same folder has saved since this
+// one read the list is kept. table becomes the list saved. Where the file
+// cannot be read whole, table itself takes the entry and is saved. Without
+// an entry the list is saved as read.
+FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table,
+                               const std::optional<HallOfFameEntry>& entry);
 
 // "B3" with 10000, 9000 ... 1000 points, dated today.
 HallOfFame defaultHallOfFame(QDate today);

@@ -1,10 +1,207 @@
 #include "records/ReplaceFile.h"
 
+#include "records/FileReason.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int TemporaryLetters = 6;
+
+bool isLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// name is fileName, a dot, six letters, then ending.
+bool isTemporaryName(const QString& name, const QString& fileName, QLatin1String ending)
+{
+    const qsizetype lettersAt = fileName.size() + 1;
+    if (name.size() != lettersAt + TemporaryLetters + ending.size() || !name.startsWith(fileName)
+        || name[fileName.size()] != u'.' || !name.endsWith(ending))
+        return false;
+    for (qsizetype i = lettersAt; i < lettersAt + TemporaryLetters; ++i)
+        if (!isLetter(name[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+#ifdef Q_OS_UNIX
+// Written on the system's calls, so every failure has its errno to tell the player why.
+
+#include "records/FileKind.h"
+
+#include <QRandomGenerator>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+ReplaceResult failure(ReplaceResult::Outcome outcome, int error)
+{
+    // Out of room or a failing disk is a failed write, at whichever step it shows.
+    if (error == ENOSPC || error == EDQUOT || error == EIO || error == EFBIG)
+        outcome = ReplaceResult::WriteFailed;
+    return {outcome, fileErrorReason(error)};
+}
+
+// False with errno set when a write fails.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// False with errno set when the data may not have reached the disk. A file system that keeps
+// no such promise says so with EINVAL and the like; that is no failure.
+bool syncAndClose(int fd)
+{
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+    const int synced = ::fdatasync(fd);
+#else
+    const int synced = ::fsync(fd);
+#endif
+    if (synced != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+// The file's name, a dot, six random letters and ".tmp". QSaveFile left out the ".tmp", which
+// made a player's "HISCORE.DAT.backup" look like one of its temporaries.
+constexpr QLatin1String TemporaryEnding(".tmp");
+
+QByteArray temporaryName(const QByteArray& target)
+{
+    QByteArray name = target + '.';
+    for (int i = 0; i < TemporaryLetters; ++i) {
+        const int k = int(QRandomGenerator::global()->bounded(52));
+        name += char(k < 26 ? 'A' + k : 'a' + k - 26);
+    }
+    return name + TemporaryEnding.data();
+}
+
+ReplaceResult writeInPlace(const QByteArray& target, const QByteArray& bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return failure(ReplaceResult::CannotCreate, errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failure(ReplaceResult::CannotCreate, NotRegularFile);
+    }
+    // Written over, then cut: the file never stands empty on the way.
+    if (!writeAll(fd, bytes) || ::ftruncate(fd, bytes.size()) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(ReplaceResult::WriteFailed, error);
+    }
+    if (!syncAndClose(fd))
+        return failure(ReplaceResult::WriteFailed, errno);
+    return {};
+}
+
+}  // namespace
+
+bool isReplacementTemporary(const QString& name, const QString& fileName)
+{
+    return isTemporaryName(name, fileName, TemporaryEnding);
+}
+
+ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QByteArray target = QFile::encodeName(path);
+    struct stat old;
+    const int kind = lookUpRegularFile(target.constData(), old);
+    if (kind != 0 && kind != ENOENT)
+        return failure(ReplaceResult::CannotCreate, kind);
+    const bool exists = kind == 0;
+    if (exists) {
+        // The folder's rights alone would let a read-only file be replaced; the file's own decide.
+        if (::access(target.constData(), W_OK) != 0)
+            return failure(ReplaceResult::CannotCreate, errno);
+        // A link stays; the file it points to is replaced, beside itself.
+        char* real = ::realpath(target.constData(), nullptr);
+        if (!real)
+            return failure(ReplaceResult::CannotCreate, errno);
+        target = real;
+        std::free(real);
+    }
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(target);
+        // Only the player's own until it takes the old file's mode.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        // A folder that takes no new file may still hold a file the player may write.
+        if (exists && (errno == EACCES || errno == EPERM))
+            return writeInPlace(target, bytes);
+        return failure(ReplaceResult::CannotCreate, errno);
+    }
+
+    const auto writeFailed = [&temporary](int error) {
+        ::unlink(temporary.constData());
+        return failure(ReplaceResult::WriteFailed, error);
+    };
+    if (!writeAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        return writeFailed(error);
+    }
+    if (exists) {
+        // Root may give the file back to its owner, a player may keep at least a group of theirs;
+        // where neither is allowed, the file is saved all the same.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, uid_t(-1), old.st_gid) == 0;
+            Q_UNUSED(kept);
+        }
+        // After fchown, which may clear the set-id bits. Some file systems keep no modes at all.
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    if (!syncAndClose(fd))
+        return writeFailed(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return writeFailed(errno);
+    return {};
+}
+
+#else
 #include <QSaveFile>
+
+// QSaveFile's own: the name, a dot and six letters.
+bool isReplacementTemporary(const QString& name, const QString& fileName)
+{
+    return isTemporaryName(name, fileName, QLatin1String());
+}
 
 ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    // A folder that takes no new file may still hold a file the player may write.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so a failing write shows in write()'s count: a buffered
     // QSaveFile loses a failed flush and commits the cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -24,3 +221,4 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
         return {ReplaceResult::WriteFailed, file.errorString()};
     return {};
 }
+#endif

@@ -4,11 +4,23 @@
 #include <QString>
 
 struct ReplaceResult {
-    enum Outcome { Replaced, CannotCreate, WriteFailed };
+    enum Outcome {
+        Replaced,
+        CannotCreate,  // the file could not be made or opened at all
+        WriteFailed,   // writing it failed: a full disk, an I/O error
+    };
     Outcome outcome = Replaced;
-    QString reason;   // the system's text when it failed
+    QString reason;  // why it failed, for the player
 };
 
-// Writes bytes to a temporary file beside path and renames it over path, so
-// a failure at any step leaves the old file exactly as it was.
+// Writes bytes to a temporary file beside path and renames it over path, so a failure at any
+// step leaves the old file exactly as it was. The new file keeps the old one's mode and, where
+// the process may set them, its owner and group. A link to a regular file is followed: the file
+// it points to is replaced and the link stays. Anything else at path (a folder, a FIFO, a
+// socket, a device, a link to one of them or to nothing) is neither opened nor replaced.
+// Where the folder takes no new file but the old file may be written, it is written in place.
 ReplaceResult replaceFile(const QString& path, const QByteArray& bytes);
+
+// Whether name is a temporary file replaceFile makes for a file called fileName: the file's
+// name, a dot, six letters and ".tmp" ("HISCORE.DAT.qWxRtz.tmp").
+bool isReplacementTemporary(const QString& name, const QString& fileName);

@@ -1,8 +1,9 @@
 #include "records/SettingsFile.h"
 
+#include "records/ReadFile.h"
 #include "records/ReplaceFile.h"
+#include "records/SaveLock.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <array>
@@ -77,15 +78,20 @@ StoredSettings decodeSettingsFile(const QByteArray& bytes)
 
 std::optional<StoredSettings> readSettingsFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const ReadResult read = readRegularFile(path, SettingsFileSize);
+    if (read.outcome != ReadResult::Read)
         return std::nullopt;
-    return decodeSettingsFile(file.read(SettingsFileSize));
+    return decodeSettingsFile(read.bytes);
 }
 
-SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored)
+SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, QString* reason)
 {
-    switch (replaceFile(path, encodeSettingsFile(stored)).outcome) {
+    // The lock keeps two games from writing in place at once where the folder is read-only.
+    const SaveLock lock(SaveLock::folderOf(path));
+    const ReplaceResult result = replaceFile(path, encodeSettingsFile(stored));
+    if (reason)
+        *reason = result.reason;
+    switch (result.outcome) {
     case ReplaceResult::Replaced:
         return SettingsSave::Saved;
     case ReplaceResult::CannotCreate:

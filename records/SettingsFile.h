@@ -23,10 +23,15 @@ QByteArray encodeSettingsFile(const StoredSettings& stored);
 // short file) take their defaults; bytes after the sixteenth word are ignored.
 StoredSettings decodeSettingsFile(const QByteArray& bytes);
 
-// Nothing when the file cannot be opened.
+// Nothing when the file cannot be read; anything that is not a regular file
+// (a folder, a FIFO, a device) is never opened.
 std::optional<StoredSettings> readSettingsFile(const QString& path);
 
+// CannotCreate: the file could not be made or opened at all; WriteFailed: writing it failed
+// (a full disk, an I/O error).
 enum class SettingsSave { Saved, CannotCreate, WriteFailed };
 
-// Replaces the file in one step: on either failure the old file is untouched.
-SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored);
+// Replaces the file in one step, under the folder's lock: on either failure the old file is
+// untouched. Of two games saving, the last one's settings stay. reason, when given, gets why it
+// failed, for the player.
+SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, QString* reason = nullptr);

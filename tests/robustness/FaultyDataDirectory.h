@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
-enum class Fault { ReadOnlyDirectory, ReadOnlyFiles, FullDisk };
+// ReadOnlyDirectory makes the files read-only too; ReadOnlyDirectoryWritableFiles leaves them
+// writable by everyone, as a folder the player may not add to but whose files are theirs.
+enum class Fault { ReadOnlyDirectory, ReadOnlyFiles, FullDisk, ReadOnlyDirectoryWritableFiles };
 
 // A program directory holding the given old files, with one fault in force
 // from construction until lift() or the end of scope.
@@ -50,8 +52,13 @@ public:
             runAsNobody();
             break;
         case Fault::FullDisk:
-            if (!fillDisk())
+            if (!SmallTmpfs::fillUp(dir_.filePath(FillerName)))
                 unavailable_ = QStringLiteral("the small disk did not fill up");
+            break;
+        case Fault::ReadOnlyDirectoryWritableFiles:
+            setFilePermissions(FileReadOnly | WriteAll);
+            QFile::setPermissions(dir_.path(), ReadAndEnterForAll);
+            runAsNobody();
             break;
         }
     }
@@ -80,6 +87,7 @@ public:
         switch (fault_) {
         case Fault::ReadOnlyDirectory:
         case Fault::ReadOnlyFiles:
+        case Fault::ReadOnlyDirectoryWritableFiles:
             QFile::setPermissions(dir_.path(), ReadAndEnterForAll | QFile::WriteOwner);
             setFilePermissions(FileReadWrite);
             break;
@@ -114,18 +122,6 @@ private:
         nobody_.emplace();
         if (!nobody_->permissionsApply())
             unavailable_ = QStringLiteral("root cannot become nobody here, so permission bits do not bite");
-    }
-
-    // Writes until the disk refuses even one more byte.
-    bool fillDisk()
-    {
-        QFile filler(dir_.filePath(FillerName));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
-        return filler.write("x", 1) <= 0;
     }
 
     Fault fault_;

@@ -1,7 +1,8 @@
-// robust_save_loop DIRECTORY: saves the hall of fame and the settings into
-// DIRECTORY again and again, switching between two versions, until killed.
-// It prints a line before the first save and a dot after each pair of saves,
-// so the test can tell how far it got.
+// robust_save_loop DIRECTORY [PAUSE_MS]: saves the hall of fame and the
+// settings into DIRECTORY again and again, switching between two versions,
+// until killed, with a pause after each pair when asked. It prints a line
+// before the first save and a dot after each pair of saves, so the test can
+// tell how far it got.
 
 #include "AlternatingContents.h"
 
@@ -9,7 +10,10 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -20,10 +24,11 @@ constexpr qint64 MaxRunMs = 60'000;
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: robust_save_loop DIRECTORY\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: robust_save_loop DIRECTORY [PAUSE_MS]\n", stderr);
         return 2;
     }
+    const int pauseMs = argc == 3 ? std::atoi(argv[2]) : 0;
     const DataFolder folder(QString::fromLocal8Bit(argv[1]));
     const QString hallPath = folder.hallOfFameFile();
     const QString settingsPath = folder.settingsFile();
@@ -46,6 +51,8 @@ int main(int argc, char* argv[])
         }
         std::fputc('.', stdout);
         std::fflush(stdout);
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 #ifdef Q_OS_LINUX
@@ -43,6 +44,19 @@ public:
 
     bool mounted() const { return mounted_; }
     QString failure() const { return failure_; }
+
+    // Writes a file at fillerPath until the disk refuses even one more byte; removing the file
+    // makes the room again.
+    static bool fillUp(const QString& fillerPath)
+    {
+        QFile filler(fillerPath);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        return filler.write("x", 1) <= 0;
+    }
 
 private:
     QByteArray mountPoint_;

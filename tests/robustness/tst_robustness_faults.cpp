@@ -1,12 +1,18 @@
 #include "FaultyDataDirectory.h"
 
+#include "engine/EngineFixture.h"
 #include "records/DataFolder.h"
 #include "records/HallOfFameFile.h"
 #include "records/SettingsFile.h"
 
+#include "records/FileReason.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(SettingsSave)
@@ -51,6 +57,14 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+constexpr unsigned NobodyId = 65534;
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 // "<what> (<path>): <the system's reason>", with a reason given.
 void verifyMessage(const FileResult& result, const QString& what, const QString& path)
 {
@@ -72,6 +86,13 @@ private slots:
     void oldFilesStillLoad();
     void missingHallOfFameIsNotLeftHalfMade_data();
     void missingHallOfFameIsNotLeftHalfMade();
+    void readOnlyDirectoryWritableFilesSavesInPlace();
+    void gameKeepsItsPlaceInAReadOnlyDirectory();
+    void replacedFileKeepsModeAndOwner_data();
+    void replacedFileKeepsModeAndOwner();
+    void newFileTakesTheUsualMode();
+    void reasonsInHungarian_data();
+    void reasonsInHungarian();
 };
 
 void FaultsTest::saveFailsAndKeepsTheOldFiles_data()
@@ -81,11 +102,10 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles_data()
     QTest::addColumn<QString>("hallMessage");
     QTest::addColumn<QString>("reason");
     QTest::newRow("read-only directory")
-        << Fault::ReadOnlyDirectory << SettingsSave::CannotCreate << CannotCreateHall << QString();
+        << Fault::ReadOnlyDirectory << SettingsSave::CannotCreate << CannotCreateHall << "Nincs engedély";
     QTest::newRow("read-only files")
-        << Fault::ReadOnlyFiles << SettingsSave::CannotCreate << CannotCreateHall << QString();
-    QTest::newRow("full disk")
-        << Fault::FullDisk << SettingsSave::WriteFailed << CannotSaveHall << qt_error_string(ENOSPC);
+        << Fault::ReadOnlyFiles << SettingsSave::CannotCreate << CannotCreateHall << "Nincs engedély";
+    QTest::newRow("full disk") << Fault::FullDisk << SettingsSave::WriteFailed << CannotSaveHall << "Megtelt a lemez";
 }
 
 void FaultsTest::saveFailsAndKeepsTheOldFiles()
@@ -103,15 +123,16 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles()
     const StoredSettings newSettings{Settings::defaults(), 0};
 
     const FileResult hall = saveHallOfFame(hallPath, newHall);
-    const SettingsSave settings = writeSettingsFile(settingsPath, newSettings);
+    QString settingsReason;
+    const SettingsSave settings = writeSettingsFile(settingsPath, newSettings, &settingsReason);
     dir.lift();
 
     verifyMessage(hall, hallMessage, hallPath);
     if (QTest::currentTestFailed())
         return;
-    if (!reason.isEmpty())
-        QVERIFY2(hall.error.endsWith(reason), qPrintable(hall.error));
+    QVERIFY2(hall.error.endsWith("): " + reason), qPrintable(hall.error));
     QCOMPARE(settings, settingsResult);
+    QCOMPARE(settingsReason, reason);
     QCOMPARE(readBytes(hallPath), encodeHallOfFame(oldHallOfFame()));
     QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
     QCOMPARE(dir.fileNames(), QStringList(oldFiles().keys()));
@@ -187,6 +208,145 @@ void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
     const FileResult createdLater = loadHallOfFame(hallPath, hall, Today);
     QVERIFY2(createdLater.ok, qPrintable(createdLater.error));
     QCOMPARE(readBytes(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
+}
+
+// No temporary file can be made beside them, but the files are the player's: both are
+// written in place, and the next load has the new contents.
+void FaultsTest::readOnlyDirectoryWritableFilesSavesInPlace()
+{
+    FaultyDataDirectory dir(Fault::ReadOnlyDirectoryWritableFiles, oldFiles());
+    if (!dir.unavailable().isEmpty())
+        QSKIP(qPrintable(dir.unavailable()));
+    const QString hallPath = dir.filePath(HallOfFameFileName);
+    const QString settingsPath = dir.filePath(SettingsFileName);
+    const HallOfFame newHall = defaultHallOfFame(Today);
+    const StoredSettings newSettings{Settings::defaults(), 7};
+    const ino_t hallInode = inodeOf(hallPath);
+
+    const FileResult hall = saveHallOfFame(hallPath, newHall);
+    const SettingsSave settings = writeSettingsFile(settingsPath, newSettings);
+    HallOfFame loaded = oldHallOfFame();
+    const FileResult reloaded = loadHallOfFame(hallPath, loaded, Today);
+    const std::optional<StoredSettings> settingsReloaded = readSettingsFile(settingsPath);
+    dir.lift();
+
+    QVERIFY2(hall.ok, qPrintable(hall.error));
+    QCOMPARE(settings, SettingsSave::Saved);
+    QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
+    QCOMPARE(encodeHallOfFame(loaded), encodeHallOfFame(newHall));
+    QVERIFY(settingsReloaded.has_value());
+    QCOMPARE(*settingsReloaded, newSettings);
+    QCOMPARE(inodeOf(hallPath), hallInode);  // the same file, written over
+    QCOMPARE(dir.fileNames(), QStringList(oldFiles().keys()));
+}
+
+// The player's result, saved in place, is still there when the next game reads the list.
+void FaultsTest::gameKeepsItsPlaceInAReadOnlyDirectory()
+{
+    FaultyDataDirectory dir(Fault::ReadOnlyDirectoryWritableFiles, oldFiles());
+    if (!dir.unavailable().isEmpty())
+        QSKIP(qPrintable(dir.unavailable()));
+    FakeHost host;
+    Game game(host, DataFolder(QFileInfo(dir.filePath(HallOfFameFileName)).absolutePath()));
+    game.start();
+    host.nameAnswer = QStringLiteral("Kitartó Kálmán");
+    GameState s = game.state();
+    s.score = 50000;
+    s.moveCount = 12;
+    game.setState(s);
+    game.restart();  // the result is saved, and the next game reads the list again
+    const HallOfFame after = game.state().hallOfFame;
+    const SettingsSave settings = game.saveSettings();
+    const QList<Problem> problems = game.takeProblems();
+    dir.lift();
+
+    QCOMPARE(after[0].name, QStringLiteral("Kitartó Kálmán"));
+    QCOMPARE(after[1].name, oldHallOfFame()[0].name);
+    QCOMPARE(settings, SettingsSave::Saved);
+    QVERIFY(problems.isEmpty());
+    QCOMPARE(readSettingsFile(dir.filePath(SettingsFileName))->gameNumber, quint16(oldSettings().gameNumber + 1));
+}
+
+void FaultsTest::replacedFileKeepsModeAndOwner_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("0444, read-only to root too") << 0444 << false;
+    QTest::newRow("0640") << 0640 << false;
+    QTest::newRow("0664, another user's") << 0664 << true;
+    QTest::newRow("0600, another user's") << 0600 << true;
+}
+
+// Root replaces what it is asked to, but the file stays as it was set up: its mode, and the
+// owner and group of another user's file.
+void FaultsTest::replacedFileKeepsModeAndOwner()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    if (geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    QTemporaryDir dir;
+    const QString hallPath = QDir(dir.path()).filePath(HallOfFameFileName);
+    const QString settingsPath = QDir(dir.path()).filePath(SettingsFileName);
+    const uid_t owner = otherOwner ? NobodyId : 0;
+    const gid_t group = otherOwner ? NobodyId : 0;
+    for (const QString& path : {hallPath, settingsPath}) {
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QCOMPARE(chown(QFile::encodeName(path).constData(), owner, group), 0);
+    }
+
+    QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok);
+    QCOMPARE(writeSettingsFile(settingsPath, oldSettings()), SettingsSave::Saved);
+
+    QCOMPARE(readBytes(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
+    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
+    for (const QString& path : {hallPath, settingsPath}) {
+        struct stat st;
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString::number(mode, 8));
+        QCOMPARE(st.st_uid, owner);
+        QCOMPARE(st.st_gid, group);
+    }
+}
+
+// Readable by all, writable by the player, as any file the player makes.
+void FaultsTest::newFileTakesTheUsualMode()
+{
+    QTemporaryDir dir;
+    const QString hallPath = QDir(dir.path()).filePath(HallOfFameFileName);
+    const mode_t oldMask = umask(022);
+    const FileResult saved = saveHallOfFame(hallPath, defaultHallOfFame(Today));
+    umask(oldMask);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    struct stat st;
+    QCOMPARE(stat(QFile::encodeName(hallPath).constData(), &st), 0);
+    QCOMPARE(QString::number(st.st_mode & 07777, 8), QStringLiteral("644"));
+}
+
+void FaultsTest::reasonsInHungarian_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("EACCES") << EACCES << "Nincs engedély";
+    QTest::newRow("EPERM") << EPERM << "Nincs engedély";
+    QTest::newRow("ENOSPC") << ENOSPC << "Megtelt a lemez";
+    QTest::newRow("EDQUOT") << EDQUOT << "Elfogyott a lemezkvóta";
+    QTest::newRow("EROFS") << EROFS << "A lemez csak olvasható";
+    QTest::newRow("EISDIR") << EISDIR << "Ez egy mappa, nem fájl";
+    QTest::newRow("ENOENT") << ENOENT << "Nem létezik";
+    QTest::newRow("EFBIG") << EFBIG << "Túl nagy a fájl";
+    QTest::newRow("EIO") << EIO << "Be-/kiviteli hiba";
+    QTest::newRow("not a regular file") << NotRegularFile << "Ez nem közönséges fájl";
+    QTest::newRow("link to nothing") << LinkToNothing << "A link nem létező fájlra mutat";
+    QTest::newRow("a rare one keeps the system's text") << EXDEV << qt_error_string(EXDEV);
+}
+
+void FaultsTest::reasonsInHungarian()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QCOMPARE(fileErrorReason(error), reason);
 }
 
 QTEST_GUILESS_MAIN(FaultsTest)

@@ -1,13 +1,14 @@
 #include "AlternatingContents.h"
 
 #include "records/DataFolder.h"
+#include "records/ReplaceFile.h"
+#include "records/SaveLock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,10 @@ constexpr quint32 Seed = 20240315;
 constexpr int MaxPairsBeforeKill = 2;
 constexpr int MaxDelayUs = 2000;
 constexpr int ProcessWaitMs = 10'000;
+// The live loop pauses between pairs, as a game does between saves, which gives the clean-up
+// its chance at the lock.
+constexpr int LivePauseMs = 2;
+constexpr int LiveSavePairs = 40;
 const QDate Today(2024, 3, 15);
 const StoredSettings DefaultSettings{Settings::defaults(), 0};
 
@@ -100,6 +105,25 @@ private:
     bool seen_[2] = {false, false};
 };
 
+// Everything in the folder but the two data files.
+QStringList strayNames(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeOne(QLatin1String(HallOfFameFileName));
+    names.removeOne(QLatin1String(SettingsFileName));
+    return names;
+}
+
+// A temporary file of either data file, the lock file, or the second lock QLockFile takes to
+// remove a stale one.
+bool isLeftBySave(const QString& name)
+{
+    const QString lock = QLatin1String(SaveLockName);
+    return isReplacementTemporary(name, QLatin1String(HallOfFameFileName))
+           || isReplacementTemporary(name, QLatin1String(SettingsFileName)) || name == lock
+           || name == lock + QStringLiteral(".rmlock");
+}
+
 } // namespace
 
 class KillDuringSaveTest : public QObject {
@@ -108,6 +132,7 @@ class KillDuringSaveTest : public QObject {
 private slots:
     void everyKillLeavesAWholeFile_data();
     void everyKillLeavesAWholeFile();
+    void cleanUpNeverTakesALiveTemporary();
 };
 
 void KillDuringSaveTest::everyKillLeavesAWholeFile_data()
@@ -159,25 +184,53 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
     QVERIFY(hall.sawBothVersions());
     QVERIFY(settings.sawBothVersions());
 
-    // A kill between QSaveFile's steps may leave its temporary file behind.
-    // It has a fresh random name each time, so it never stands in the way of
-    // a later save.
-    static const QRegularExpression temporaryName(QStringLiteral(R"(^(HISCORE\.DAT|settings\.dat)\.\w{6}$)"));
-    const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    int leftovers = 0;
-    for (const QString& name : names) {
-        if (name == HallOfFameFileName || name == SettingsFileName)
-            continue;
-        QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
-        ++leftovers;
-    }
-    qInfo("%d temporary files left behind", leftovers);
+    // A kill between writing and renaming leaves a temporary file behind, one while holding the
+    // lock leaves the lock file. Temporaries have a fresh random name each time, so they never
+    // stand in the way of a later save, and the lock's holder is gone, so it is taken at once.
+    QStringList strays = strayNames(dir.path());
+    for (const QString& name : strays)
+        QVERIFY2(isLeftBySave(name), qPrintable(name));
+    qInfo("%lld files left behind by the kills", qlonglong(strays.size()));
+    // A game's start clears up all of it.
+    removeStaleTemporaries(dir.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
+    strays = strayNames(dir.path());
+    qInfo("%lld stray files after the start-up clean-up", qlonglong(strays.size()));
+    QCOMPARE(strays, QStringList());
+
     const HallOfFame after = defaultHallOfFame(Today.addDays(1));
     const FileResult saved = saveHallOfFame(hallPath, after);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(contentsOf(hallPath).value_or(QByteArray()), encodeHallOfFame(after));
     QCOMPARE(writeSettingsFile(settingsPath, DefaultSettings), SettingsSave::Saved);
     QCOMPARE(contentsOf(settingsPath).value_or(QByteArray()), encodeSettingsFile(DefaultSettings));
+}
+
+// Another game saves over and over while this one starts again and again. Its temporary file is
+// there for much of the time, and removing it would fail its rename and stop the loop; a stale
+// one planted before each start goes whenever the clean-up gets the lock.
+void KillDuringSaveTest::cleanUpNeverTakesALiveTemporary()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString planted = QDir(dir.path()).filePath(QStringLiteral("HISCORE.DAT.Stalex.tmp"));
+    QProcess loop;
+    loop.start(QStringLiteral(SAVE_LOOP_PATH), {dir.path(), QString::number(LivePauseMs)});
+    QVERIFY2(waitForProgress(loop, 1), qPrintable(loop.errorString() + ": " + loop.readAllStandardError()));
+    QByteArray output;
+    bool cleared = false;
+    while (output.count('.') < LiveSavePairs && loop.state() == QProcess::Running) {
+        if (!QFile::exists(planted))
+            QVERIFY(QFile(planted).open(QIODevice::WriteOnly));
+        removeStaleTemporaries(dir.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
+        cleared = cleared || !QFile::exists(planted);
+        loop.waitForReadyRead(0);
+        output += loop.readAllStandardOutput();
+    }
+    QVERIFY2(loop.state() == QProcess::Running,
+             qPrintable("the save loop stopped: " + loop.readAllStandardError()));
+    QVERIFY2(cleared, "the clean-up never got the lock");
+    loop.kill();
+    QVERIFY(loop.waitForFinished(ProcessWaitMs));
 }
 
 QTEST_GUILESS_MAIN(KillDuringSaveTest)

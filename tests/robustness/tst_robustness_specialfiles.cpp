@@ -1,0 +1,223 @@
+#include "HangGuard.h"
+#include "SpecialFile.h"
+
+#include "engine/EngineFixture.h"
+#include "records/HallOfFameFile.h"
+#include "records/SettingsFile.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Special)
+
+namespace {
+
+const QDate Today(2024, 3, 15);
+
+const QString NotAFile = QStringLiteral("Ez nem közönséges fájl");
+const QString AFolder = QStringLiteral("Ez egy mappa, nem fájl");
+
+// A list unlike the defaults, so a load that changed it shows.
+HallOfFame listInMemory()
+{
+    HallOfFame table;
+    for (int place = 1; place <= HallOfFameSize; ++place) {
+        table[place - 1].name = QStringLiteral("Emlékező Emma %1").arg(place);
+        table[place - 1].points = 30000 - 1000 * place;
+    }
+    return table;
+}
+
+void specialRows()
+{
+    QTest::addColumn<Special>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << Special::Fifo << NotAFile;
+    QTest::newRow("socket") << Special::Socket << NotAFile;
+    QTest::newRow("folder") << Special::Directory << AFolder;
+    QTest::newRow("link to a FIFO") << Special::LinkToFifo << NotAFile;
+    QTest::newRow("link to a device") << Special::LinkToDevice << NotAFile;
+    QTest::newRow("link to a folder") << Special::LinkToDirectory << AFolder;
+    QTest::newRow("link to nothing") << Special::LinkToNothing << QStringLiteral("A link nem létező fájlra mutat");
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// What a link holds, as written.
+QString linkText(const QString& path)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(text, int(n)));
+}
+
+QString message(const char* what, const QString& path, const QString& reason)
+{
+    return QString::fromUtf8(what).arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+class SpecialFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hallOfFameIsNeverOpened_data() { specialRows(); }
+    void hallOfFameIsNeverOpened();
+    void settingsAreNeverOpened_data() { specialRows(); }
+    void settingsAreNeverOpened();
+    void gameStartsAndPlaysBesideThem_data();
+    void gameStartsAndPlaysBesideThem();
+    void linkToAFileIsFollowed_data();
+    void linkToAFileIsFollowed();
+};
+
+// Loading is the error box, saving is refused; what is there stays as it was.
+void SpecialFilesTest::hallOfFameIsNeverOpened()
+{
+    QFETCH(Special, kind);
+    QFETCH(QString, reason);
+    const HangGuard guard;
+    QTemporaryDir dir;
+    const QString path = DataFolder(dir.path()).hallOfFameFile();
+    const SpecialFile special(kind, path);
+    if (!special.failure().isEmpty())
+        QSKIP(qPrintable(special.failure()));
+
+    HallOfFame table = listInMemory();
+    const FileResult loaded = loadHallOfFame(path, table, Today);
+    QCOMPARE(loaded.error, message("Nem lehet megnyitni a legjobbak listáját (%1): %2", path, reason));
+    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(listInMemory()));
+
+    const QString cannotCreate = message("Nem lehet létrehozni a legjobbak listáját (%1): %2", path, reason);
+    QCOMPARE(saveHallOfFame(path, table).error, cannotCreate);
+    HallOfFameEntry entry;
+    entry.name = QStringLiteral("Új Ubul");
+    entry.points = 50000;
+    QCOMPARE(saveHallOfFameEntry(path, table, entry).error, cannotCreate);
+
+    QCOMPARE(special.check(), QString());
+    QCOMPARE(entries(dir.path()), QStringList{HallOfFameFileName});
+}
+
+// The defaults without a word; saving is refused.
+void SpecialFilesTest::settingsAreNeverOpened()
+{
+    QFETCH(Special, kind);
+    QFETCH(QString, reason);
+    const HangGuard guard;
+    QTemporaryDir dir;
+    const QString path = DataFolder(dir.path()).settingsFile();
+    const SpecialFile special(kind, path);
+    if (!special.failure().isEmpty())
+        QSKIP(qPrintable(special.failure()));
+
+    QVERIFY(!readSettingsFile(path).has_value());
+    QString why;
+    QCOMPARE(writeSettingsFile(path, {Settings::defaults(), 3}, &why), SettingsSave::CannotCreate);
+    QCOMPARE(why, reason);
+
+    QCOMPARE(special.check(), QString());
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFileName});
+}
+
+void SpecialFilesTest::gameStartsAndPlaysBesideThem_data()
+{
+    QTest::addColumn<Special>("kind");
+    QTest::newRow("FIFOs") << Special::Fifo;
+    QTest::newRow("sockets") << Special::Socket;
+    QTest::newRow("folders") << Special::Directory;
+    QTest::newRow("links to a device") << Special::LinkToDevice;
+}
+
+// Both files are special: the game starts with the default settings, tells only of the hall
+// of fame, and plays on; every new game tells again, and a place cannot be saved.
+void SpecialFilesTest::gameStartsAndPlaysBesideThem()
+{
+    QFETCH(Special, kind);
+    const HangGuard guard;
+    EngineFixture f(false);
+    const DataFolder folder(f.dir.path());
+    const SpecialFile hall(kind, folder.hallOfFameFile());
+    const SpecialFile settings(kind, folder.settingsFile());
+    if (!hall.failure().isEmpty() || !settings.failure().isEmpty())
+        QSKIP(qPrintable(hall.failure() + settings.failure()));
+
+    f.game.start();
+    QList<Problem> problems = f.game.takeProblems();
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems[0].kind, Problem::FileError);
+    QVERIFY2(problems[0].text.startsWith("Nem lehet megnyitni a legjobbak listáját"), qPrintable(problems[0].text));
+    QCOMPARE(f.state().settings, Settings::defaults());
+    QCOMPARE(f.state().life, 10);
+
+    f.host.nameAnswer = QStringLiteral("Kitartó Kata");
+    f.edit([](GameState& s) { s.score = 20000; });
+    f.game.restart();
+    QCOMPARE(f.host.nameRequests.size(), 1);
+    problems = f.game.takeProblems();
+    QCOMPARE(problems.size(), 2);  // the place's save, then the next game's load
+    QVERIFY2(problems[0].text.startsWith("Nem lehet létrehozni a legjobbak listáját"), qPrintable(problems[0].text));
+    QVERIFY2(problems[1].text.startsWith("Nem lehet megnyitni a legjobbak listáját"), qPrintable(problems[1].text));
+
+    QCOMPARE(f.game.saveSettings(), SettingsSave::CannotCreate);
+    problems = f.game.takeProblems();
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems[0].kind, Problem::Notice);
+
+    QCOMPARE(hall.check(), QString());
+    QCOMPARE(settings.check(), QString());
+    QCOMPARE(entries(f.dir.path()), (QStringList{HallOfFameFileName, SettingsFileName}));
+}
+
+void SpecialFilesTest::linkToAFileIsFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("absolute link") << "ABSOLUTE";
+    QTest::newRow("relative link") << "../files/data";
+    QTest::newRow("link to a link") << "../files/link";
+}
+
+// Editors do the same: the file the link points to is replaced, beside itself, and the link
+// stays a link.
+void SpecialFilesTest::linkToAFileIsFollowed()
+{
+    QFETCH(QString, link);
+    QTemporaryDir base;
+    const QDir root(base.path());
+    QVERIFY(root.mkdir("game") && root.mkdir("files"));
+    const QString target = root.filePath("files/data");
+    if (link == "ABSOLUTE")
+        link = target;
+    QVERIFY(QFile::link("data", root.filePath("files/link")));
+    const DataFolder folder(root.filePath("game"));
+    const StoredSettings stored{Settings::defaults(), 77};
+
+    for (const QString& path : {folder.hallOfFameFile(), folder.settingsFile()}) {
+        QFile::remove(target);
+        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(link, path));
+        const bool hall = path == folder.hallOfFameFile();
+        if (hall) {
+            const FileResult saved = saveHallOfFame(path, listInMemory());
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+            HallOfFame table = defaultHallOfFame(Today);
+            QVERIFY(loadHallOfFame(path, table, Today).ok);
+            QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(listInMemory()));
+        } else {
+            QCOMPARE(writeSettingsFile(path, stored), SettingsSave::Saved);
+            QCOMPARE(readSettingsFile(path), std::optional<StoredSettings>(stored));
+        }
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), hall ? encodeHallOfFame(listInMemory()) : encodeSettingsFile(stored));
+        QCOMPARE(linkText(path), link);
+        QCOMPARE(entries(root.filePath("files")), (QStringList{"data", "link"}));
+    }
+    QCOMPARE(entries(folder.path()), (QStringList{HallOfFameFileName, SettingsFileName}));
+}
+
+QTEST_GUILESS_MAIN(SpecialFilesTest)
+#include "tst_robustness_specialfiles.moc"
