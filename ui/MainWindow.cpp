@@ -159,17 +159,19 @@ void MainWindow::startTimers()
     render();
 }
 
-void MainWindow::saveSettings()
+SettingsSave MainWindow::saveSettings()
 {
-    run([](Game& g) { g.saveSettings(); });
+    SettingsSave result = SettingsSave::Saved;
+    run([&result](Game& g) { result = g.saveSettings(); });
     redrawColourOrder();
+    return result;
 }
 
 void MainWindow::exitGame()
 {
     run([](Game& g) { g.playSound(Sound::Click); });
-    saveSettings();
-    close();
+    if (saveSettings() != SettingsSave::WriteFailed)
+        close();
 }
 
 void MainWindow::hallOfFameHidden()

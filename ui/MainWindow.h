@@ -43,7 +43,10 @@ public:
     void showProblems();
     void startTimers();
 
-    void saveSettings();
+    // What the game's save met; its problems are shown by then.
+    SettingsSave saveSettings();
+    // Saves the settings and closes, unless writing them failed: then the game stays open, so
+    // the player can make room and try again, or leave by the close box.
     void exitGame();
     void redrawColourOrder();
     // The board's background, read the first time it is asked for.

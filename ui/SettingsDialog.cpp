@@ -50,14 +50,15 @@ void SettingsDialog::connectControls()
     connect(ui_->noSoundsButton, &QPushButton::clicked, this, [this] { editSounds([](bool) { return false; }); });
     connect(ui_->invertSoundsButton, &QPushButton::clicked, this,
             [this] { editSounds([](bool ticked) { return !ticked; }); });
+    // A write that failed keeps the dialog open, for another try once there is room.
     connect(ui_->okButton, &QPushButton::clicked, this, [this] {
-        main_.saveSettings();
-        close();
+        if (main_.saveSettings() != SettingsSave::WriteFailed)
+            close();
     });
     connect(ui_->defaultsButton, &QPushButton::clicked, this, [this] {
         main_.run([](Game& g) { g.restoreDefaultSettings(); });
-        main_.saveSettings();
-        close();
+        if (main_.saveSettings() != SettingsSave::WriteFailed)
+            close();
     });
 }
 

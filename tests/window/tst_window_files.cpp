@@ -1,0 +1,204 @@
+#include "WindowFixture.h"
+
+#include "records/SettingsFile.h"
+#include "robustness/HangGuard.h"
+#include "robustness/SmallTmpfs.h"
+#include "robustness/SpecialFile.h"
+#include "ui/SettingsDialog.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(Special)
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a message box said, and in which kind of box.
+struct Said {
+    QString text;
+    bool critical = false;
+    QString title;
+};
+
+std::function<void(QWidget*)> readAndAccept(Said& said)
+{
+    return [&said](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY2(box, qPrintable(window->objectName()));
+        said = {box->text(), box->icon() == QMessageBox::Critical, box->windowTitle()};
+        box->accept();
+    };
+}
+
+// The offscreen platform gives the focus back to no window once a message box has closed;
+// a keyboard shortcut needs its window active.
+bool activate(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+const QString CannotSaveSettings =
+    QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt.");
+
+}  // namespace
+
+class FilesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsBesideSpecialFiles_data();
+    void startsBesideSpecialFiles();
+    void writeFailureKeepsTheGameOpen_data();
+    void writeFailureKeepsTheGameOpen();
+};
+
+void FilesWindowTest::startsBesideSpecialFiles_data()
+{
+    QTest::addColumn<Special>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFOs") << Special::Fifo << "Ez nem közönséges fájl";
+    QTest::newRow("sockets") << Special::Socket << "Ez nem közönséges fájl";
+    QTest::newRow("folders") << Special::Directory << "Ez egy mappa, nem fájl";
+}
+
+// Both files special: the game starts with the default settings and says so only of the hall of
+// fame, every new game says it again, and Ctrl+Q tells that the settings cannot be saved and
+// ends the game. Nothing is written into them.
+void FilesWindowTest::startsBesideSpecialFiles()
+{
+    QFETCH(Special, kind);
+    QFETCH(QString, reason);
+    const HangGuard guard(30);
+    WindowFixture f;
+    QVERIFY(QFile::remove(f.dataFile("HISCORE.DAT")));
+    const SpecialFile hall(kind, f.dataFile("HISCORE.DAT"));
+    const SpecialFile settings(kind, f.dataFile("settings.dat"));
+    if (!hall.failure().isEmpty() || !settings.failure().isEmpty())
+        QSKIP(qPrintable(hall.failure() + settings.failure()));
+    const QString cannotOpen = QStringLiteral("Nem lehet megnyitni a legjobbak listáját (%1): %2")
+                                   .arg(QDir::toNativeSeparators(f.dataFile("HISCORE.DAT")), reason);
+
+    f.start();
+    MainWindow& w = f.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(child<QToolButton>(w, "soundButton")->isChecked());
+    QCOMPARE(f.state().settings, Settings::defaults());
+    for (const bool atStart : {true, false}) {
+        Said said;
+        {
+            const ModalAnswer answer(readAndAccept(said));
+            if (atStart) {
+                w.showProblems();  // as the program does once its window is up
+            } else {
+                QVERIFY(activate(w));
+                QTest::keyClick(&w, Qt::Key_F2);
+            }
+        }
+        QVERIFY2(said.text == cannotOpen, atStart ? "at the start" : "at a new game");
+        QVERIFY(said.critical);
+        QCOMPARE(said.title, QStringLiteral("Bimbula 3.0"));
+    }
+
+    Said said;
+    {
+        const ModalAnswer answer(readAndAccept(said));
+        QVERIFY(activate(w));
+        QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    QCOMPARE(said.text, CannotSaveSettings);
+    QVERIFY(!said.critical);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(hall.check(), QString());
+    QCOMPARE(settings.check(), QString());
+}
+
+void FilesWindowTest::writeFailureKeepsTheGameOpen_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("Ctrl+Q, then again with room") << "exit" << true;
+    QTest::newRow("Ctrl+Q, then the close box") << "exit" << false;
+    QTest::newRow("OK, then again with room") << "okButton" << true;
+    QTest::newRow("Alapértelmezés, then again with room") << "defaultsButton" << true;
+}
+
+// A full disk: the file can be made but not written. The error box gives the reason, the old
+// file stays, and the game (or the dialog) stays open for another try once there is room.
+void FilesWindowTest::writeFailureKeepsTheGameOpen()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, retry);
+    WindowFixture f;
+    const SmallTmpfs disk(f.dataDir());
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.failure()));
+    const QString path = f.dataFile("settings.dat");
+    const StoredSettings old{Settings::defaults(), 41};
+    QCOMPARE(writeSettingsFile(path, old), SettingsSave::Saved);
+    f.start();
+    f.edit([](GameState& s) {
+        s.settings.noCrate = true;
+        s.gameNumber = 42;
+    });
+    StoredSettings wanted{f.state().settings, 42};
+    if (command == "defaultsButton")
+        wanted.settings = Settings::defaults();
+    const QString filler = f.dataFile("filler");
+    QVERIFY(SmallTmpfs::fillUp(filler));
+    MainWindow& w = f.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    Said said;
+    if (command == "exit") {
+        {
+            const ModalAnswer answer(readAndAccept(said));
+            QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        }
+        QVERIFY(w.isVisible());
+        QCOMPARE(readFile(path), encodeSettingsFile(old));
+        if (retry) {
+            QVERIFY(QFile::remove(filler));
+            QVERIFY(activate(w));
+            QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        } else {
+            w.close();
+        }
+        QVERIFY(!w.isVisible());
+    } else {
+        SettingsDialog& dialog = f.windows->settings();
+        std::optional<ModalAnswer> errorBox;
+        bool openAfterError = false;
+        const ModalAnswer answer([&](QWidget*) {
+            errorBox.emplace(readAndAccept(said));  // the error box comes up within the click
+            child<QPushButton>(dialog, qPrintable(command))->click();
+            openAfterError = dialog.isVisible();
+            QCOMPARE(readFile(path), encodeSettingsFile(old));
+            QVERIFY(QFile::remove(filler));
+            child<QPushButton>(dialog, qPrintable(command))->click();
+        });
+        child<QAction>(w, "settingsAction")->trigger();
+        QVERIFY(openAfterError);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(w.isVisible());
+    }
+    QCOMPARE(said.text, QStringLiteral("Nem lehet menteni a beállításokat (%1): Megtelt a lemez")
+                            .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(said.critical);
+    QCOMPARE(said.title, QStringLiteral("Bimbula 3.0"));
+    QCOMPARE(readFile(path), encodeSettingsFile(retry ? wanted : old));
+}
+
+QTEST_MAIN(FilesWindowTest)
+#include "tst_window_files.moc"
