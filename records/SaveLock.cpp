@@ -30,20 +30,26 @@ bool freeForALockFile(const QString& path)
 // To remove a stale lock file QLockFile takes "<name>.rmlock", and "<name>.rmlock.rmlock" to
 // remove a stale one of those; a save killed meanwhile leaves them behind, and one left empty
 // would hold up every later save for half a minute. They go deepest first, each only where no
-// live game holds it. False when one of them is something else than a file.
-bool clearRemovalLocks(const QString& name)
+// live game holds it, and only once older than olderThan: a live game flock()s one just after
+// making it. False when one of them is something else than a file.
+bool clearRemovalLocks(const QString& name, std::chrono::milliseconds olderThan = StaleAfter)
 {
-    constexpr int Deepest = 8;
+    // Kills at the right moments leave a level with none above it, so each is looked at.
+    constexpr int Deepest = 6;
     QStringList chain;
-    for (QString level = name + QStringLiteral(".rmlock"); QFileInfo(level).exists() || QFileInfo(level).isSymLink();
-         level += QStringLiteral(".rmlock")) {
-        if (!freeForALockFile(level) || chain.size() == Deepest)
+    QString level = name;
+    for (int depth = 1; depth <= Deepest; ++depth) {
+        level += QStringLiteral(".rmlock");
+        const QFileInfo info(level);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        if (!freeForALockFile(level))
             return false;
         chain.prepend(level);
     }
     for (const QString& level : chain) {
         const qint64 age = QFileInfo(level).lastModified().msecsTo(QDateTime::currentDateTime());
-        if (age > StaleAfter.count())
+        if (age >= olderThan.count())
             QLockFile(level).removeStaleLockFile();
     }
     return true;
@@ -82,6 +88,8 @@ void removeStaleTemporaries(const QString& folder, const QStringList& fileNames)
     const SaveLock lock(folder);
     if (!lock.held())
         return;
+    // With the lock held, no game is about to take a removal lock for good.
+    clearRemovalLocks(QDir(folder).filePath(QLatin1String(SaveLockName)), std::chrono::milliseconds(0));
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {

@@ -34,6 +34,7 @@ private:
 };
 
 // Removes what saves killed between writing and renaming left in folder: the temporary files
-// of the given files (isReplacementTemporary), and only regular files among them. It takes the
-// lock first and does nothing without it, so a temporary another game is writing stays.
+// of the given files (isReplacementTemporary), and only regular files among them, and what the
+// lock itself left. It takes the lock first and does nothing without it, so a temporary
+// another game is writing stays.
 void removeStaleTemporaries(const QString& folder, const QStringList& fileNames);

@@ -114,14 +114,17 @@ QStringList strayNames(const QString& folder)
     return names;
 }
 
-// A temporary file of either data file, the lock file, or the second lock QLockFile takes to
-// remove a stale one.
+// A temporary file of either data file, the lock file, or one of the locks QLockFile takes to
+// remove a stale one ("bimbula.lock.rmlock", and ".rmlock.rmlock" to remove a stale one of those).
 bool isLeftBySave(const QString& name)
 {
-    const QString lock = QLatin1String(SaveLockName);
-    return isReplacementTemporary(name, QLatin1String(HallOfFameFileName))
-           || isReplacementTemporary(name, QLatin1String(SettingsFileName)) || name == lock
-           || name == lock + QStringLiteral(".rmlock");
+    if (isReplacementTemporary(name, QLatin1String(HallOfFameFileName))
+        || isReplacementTemporary(name, QLatin1String(SettingsFileName)))
+        return true;
+    QString lock = QLatin1String(SaveLockName);
+    while (name.startsWith(lock) && name != lock)
+        lock += QStringLiteral(".rmlock");
+    return name == lock;
 }
 
 } // namespace
@@ -195,7 +198,7 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
     removeStaleTemporaries(dir.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
     strays = strayNames(dir.path());
     qInfo("%lld stray files after the start-up clean-up", qlonglong(strays.size()));
-    QCOMPARE(strays, QStringList());
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
 
     const HallOfFame after = defaultHallOfFame(Today.addDays(1));
     const FileResult saved = saveHallOfFame(hallPath, after);
