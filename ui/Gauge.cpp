@@ -1,5 +1,6 @@
 #include "ui/Gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -17,6 +18,10 @@ void Gauge::setProgress(int value) {
         return;
     value_ = clipped;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int Gauge::progress() const { return value_; }

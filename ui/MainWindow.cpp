@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
+#include "ui/BoardCursor.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_MainWindow.h"
@@ -27,6 +29,7 @@ int cellIndex(Cell cell)
 MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), game_(host, dataFolder)
 {
+    registerAccessibleWidgets();
     ui_->setupUi(this);
     setPixelFont(ui_->scoreLabel, 23, true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -44,6 +47,7 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     createBoard();
     createTimers();
     connectCommands();
+    connectKeyboard();
     game_.start();
     render();
 }
@@ -53,6 +57,18 @@ MainWindow::~MainWindow() = default;
 QAbstractButton* MainWindow::cellButton(Cell cell) const
 {
     return cells_[cellIndex(cell)];
+}
+
+Cell MainWindow::cursorCell() const
+{
+    return cursor_->cell();
+}
+
+void MainWindow::activateCell(Cell cell)
+{
+    if (cellButton(cell)->isHidden())
+        return;
+    run([cell](Game& g) { g.clickCell(cell); });
 }
 
 void MainWindow::createBoard()
@@ -66,7 +82,10 @@ void MainWindow::createBoard()
             button->setObjectName(QStringLiteral("cell%1_%2").arg(col).arg(row));
             button->setGeometry((col - 1) * width, (row - 1) * height, width, height);
             button->setIconSize(BoardPictures::Size);
-            connect(button, &QAbstractButton::clicked, this, [this, cell] { run([cell](Game& g) { g.clickCell(cell); }); });
+            connect(button, &QAbstractButton::clicked, this, [this, cell] {
+                cursor_->setCell(cell);
+                activateCell(cell);
+            });
             cells_[cellIndex(cell)] = button;
         }
 }
@@ -117,6 +136,26 @@ void MainWindow::connectCommands()
         if (colourOrderArea.contains(ui_->centralWidget->childAt(pos)))
             colourOrderMenu_->popup(ui_->centralWidget->mapToGlobal(pos));
     });
+}
+
+// The board takes the keys: a cursor to move and act with. The skip has a key of its own that
+// works wherever the focus is, as the menu keys do.
+void MainWindow::connectKeyboard()
+{
+    cursor_ = new BoardCursor(ui_->board);
+    connect(cursor_, &BoardCursor::activated, this, &MainWindow::activateCell);
+    connect(cursor_, &BoardCursor::moved, this, &MainWindow::describeCursorCell);
+
+    auto* skip = new QAction(this);
+    skip->setObjectName(QStringLiteral("skipAction"));
+    skip->setShortcut(Qt::Key_F3);
+    addAction(skip);
+    connect(skip, &QAction::triggered, ui_->skipButton, &QAbstractButton::click);
+
+    setTabOrder(ui_->board, ui_->hallOfFameButton);
+    setTabOrder(ui_->hallOfFameButton, ui_->soundButton);
+    setTabOrder(ui_->soundButton, ui_->newGameButton);
+    setTabOrder(ui_->newGameButton, ui_->exitButton);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& command)
@@ -196,6 +235,7 @@ void MainWindow::showEvent(QShowEvent* event)
         centred_ = true;
         WindowFrames::centerOnScreen(this);
         QTimer::singleShot(0, this, &MainWindow::backgroundPicture);
+        ui_->board->setFocus();
     }
     redrawColourOrder();
 }

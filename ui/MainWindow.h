@@ -11,6 +11,7 @@
 #include <optional>
 
 class BoardCell;
+class BoardCursor;
 class QAbstractButton;
 class QMenu;
 class QTimer;
@@ -32,6 +33,7 @@ public:
     const Game& game() const { return game_; }
     const BoardPictures& pictures() const { return pictures_; }
     QAbstractButton* cellButton(Cell cell) const;
+    Cell cursorCell() const;
 
     // The one way into the game: runs the command, shows what it changed, and once the
     // outermost command is done, tells the player what went wrong on the way.
@@ -70,6 +72,10 @@ private:
     void createBoard();
     void createTimers();
     void connectCommands();
+    void connectKeyboard();
+    // What a click on the cell does; a hole takes none.
+    void activateCell(Cell cell);
+    void describeCursorCell();
     void renderBoard(const GameView& view);
     void renderSidePanel(const GameView& view);
     void renderColourOrder(const GameView& view);
@@ -79,6 +85,7 @@ private:
     Game game_;
     BoardPictures pictures_;
     std::array<BoardCell*, BoardSize * BoardSize> cells_{};
+    BoardCursor* cursor_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
     QTimer* giftTimer_ = nullptr;

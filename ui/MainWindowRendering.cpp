@@ -2,10 +2,13 @@
 // click or a timer tick stays cheap.
 #include "ui/MainWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
+#include "ui/BoardCursor.h"
 #include "ui/Gauge.h"
 #include "ui_MainWindow.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -45,7 +48,10 @@ void MainWindow::render()
     ui_->background->setVisible(view.background);
     ui_->statusLine->setVisible(view.statusLine);
     ui_->statusLine->setText(view.status);
+    const bool cursorCellChanged = !shown_ || shown_->cell(cursor_->cell()) != view.cell(cursor_->cell());
     shown_ = view;
+    if (cursorCellChanged)
+        describeCursorCell();
     emit rendered();
 }
 
@@ -54,8 +60,11 @@ void MainWindow::renderBoard(const GameView& view)
     for (std::size_t i = 0; i < view.cells.size(); ++i) {
         const CellView& cell = view.cells[i];
         BoardCell* button = cells_[i];
+        const bool changed = !shown_ || shown_->cells[i] != cell;
         if (!shown_ || shown_->cells[i].picture != cell.picture)
             button->setIcon(cell.picture == NoPicture ? QIcon() : pictures_.icon(cell.picture));
+        if (changed)
+            button->setAccessibleName(cellAccessibleName({int(i) / BoardSize + 1, int(i) % BoardSize + 1}, cell));
         // A click latches the button before the game has had its say; its state is checked here.
         if (button->isChecked() != cell.pressed)
             button->setChecked(cell.pressed);
@@ -78,6 +87,10 @@ void MainWindow::renderSidePanel(const GameView& view)
         const QSignalBlocker blocker(ui_->turnSlider);
         ui_->turnSlider->setValue(view.turn);
     }
+    const int turnPicture = view.turn >= 1 ? view.colourOrder[view.turn - 1] : NoPicture;
+    const QString turnColour = turnPicture == NoPicture ? QString() : colourName(turnPicture);
+    if (ui_->turnSlider->accessibleDescription() != turnColour)
+        ui_->turnSlider->setAccessibleDescription(turnColour);
     ui_->soundButton->setChecked(view.soundOn);
 }
 
@@ -88,6 +101,21 @@ void MainWindow::renderColourOrder(const GameView& view)
     for (int p = 0; p < ColourCount; ++p) {
         const int picture = view.colourOrder[p];
         images[p]->setPixmap(picture == NoPicture ? QPixmap() : pictures_.pixmap(picture, devicePixelRatioF()));
+        images[p]->setAccessibleName(picture == NoPicture ? QString()
+                                                          : QStringLiteral("%1. szín: %2").arg(p + 1).arg(colourName(picture)));
+    }
+}
+
+// The board tells assistive technology what lies under the keyboard's cursor.
+void MainWindow::describeCursorCell()
+{
+    if (!shown_)
+        return;
+    const Cell cell = cursor_->cell();
+    ui_->board->setAccessibleDescription(cellAccessibleName(cell, shown_->cell(cell)));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(ui_->board, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

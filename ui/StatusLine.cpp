@@ -1,5 +1,6 @@
 #include "ui/StatusLine.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,6 +44,10 @@ void StatusLine::setText(const QString& text)
         return;
     text_ = text;
     layOut(false);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, text_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 // Lays out the runs that changed (or all of them) and repaints where anything moved or changed.

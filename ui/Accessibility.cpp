@@ -1,0 +1,94 @@
+#include "ui/Accessibility.h"
+
+#include "ui/Gauge.h"
+#include "ui/StatusLine.h"
+
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <mutex>
+
+namespace {
+
+const char* const ColourNames[ColourCount] = {"sárga", "zöld", "kék", "lila", "piros"};
+const char* const GiftNames[GiftKinds] = {"atomhordó", "3-as korong", "5-ös korong", "kávészem",
+                                          "kincsesláda", "tábortűz",   "fa láda"};
+
+// A percentage bar: a progress bar whose value is its percentage.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1%").arg(gauge()->progress());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return gauge()->progress(); }
+    void setCurrentValue(const QVariant&) override {}  // shown, not set by the player
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+};
+
+// The status line's one text is its value.
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return static_cast<StatusLine*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleWidget(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Gauge"))
+        return new GaugeAccessible(static_cast<Gauge*>(object));
+    if (className == QLatin1String("StatusLine"))
+        return new StatusLineAccessible(static_cast<StatusLine*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+QString colourName(int ballPicture)
+{
+    return QString::fromUtf8(ColourNames[ballPicture]);
+}
+
+QString cellContentName(const CellView& cell)
+{
+    if (!cell.visible)
+        return QStringLiteral("lyuk");
+    if (cell.picture == NoPicture)
+        return QStringLiteral("üres mező");
+    if (cell.picture < ColourCount)
+        return colourName(cell.picture) + QStringLiteral(" golyó");
+    return QString::fromUtf8(GiftNames[cell.picture - ColourCount]);
+}
+
+QString cellAccessibleName(Cell cell, const CellView& view)
+{
+    QString name = cellContentName(view);
+    if (view.pressed)
+        name += QStringLiteral(", kijelölve");
+    return name + QStringLiteral(", %1. oszlop, %2. sor").arg(cell.col).arg(cell.row);
+}
+
+void registerAccessibleWidgets()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { QAccessible::installFactory(accessibleWidget); });
+}
