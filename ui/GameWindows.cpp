@@ -55,7 +55,7 @@ void GameWindows::connectWindows()
     });
     QObject::connect(hallOfFame_.get(), &HallOfFameWindow::hidden, &main, &MainWindow::hallOfFameHidden);
     QObject::connect(&main, &MainWindow::settingsRequested, settings_.get(), &SettingsDialog::openFromMenu);
-    QObject::connect(&main, &MainWindow::helpRequested, help_.get(), &QDialog::exec);
+    QObject::connect(&main, &MainWindow::helpRequested, help_.get(), &HelpDialog::showHelp);
     QObject::connect(&main, &MainWindow::aboutRequested, about_.get(), [this] {
         about_->showOver(main_->backgroundPicture());
         main_->redrawColourOrder();

@@ -23,7 +23,12 @@ void HelpDialog::showEvent(QShowEvent* event)
         QFile file(QStringLiteral(":/help/help.txt"));
         if (file.open(QIODevice::ReadOnly))
             ui_->text->setPlainText(QString::fromUtf8(file.readAll()));
-        WindowFrames::centerOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void HelpDialog::showHelp()
+{
+    WindowFrames::centerOnScreen(this);
+    exec();
 }

@@ -15,6 +15,9 @@ public:
     explicit HelpDialog(QWidget* parent = nullptr);
     ~HelpDialog() override;
 
+    // Shows the help in the middle of the screen until the player closes it.
+    void showHelp();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -9,7 +9,8 @@
 inline constexpr char ProgramName[] = "bimbula";
 
 // Names the application as the desktop knows it: ProgramName, the version, and the desktop
-// entry. The window titles come from the display name, which is set apart.
+// entry. It sets no display name: Qt would add that to every window's title, and each
+// window's title is its caption alone.
 void setProgramIdentity();
 
 // What the command line asks for.

@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     setProgramIdentity();
-    QApplication::setApplicationDisplayName(QStringLiteral("Bimbula 3.0"));
     if (command.action == CommandLine::Action::Fail) {
         // Qt has taken its own options (-platform, -style …) out of the list; what is left is
         // the game's to judge, still before any window.

@@ -7,6 +7,7 @@
 #include "ui/HelpDialog.h"
 #include "ui/NameDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Program.h"
 #include "ui/StatisticsDialog.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ QPoint screenCentre(const QWidget* window)
 class BehaviourTest : public QObject {
     Q_OBJECT
 private slots:
+    void titlesAreTheCaptionsAlone();
     void hallOfFameStacksAsTheBoxSays();
     void colourOrderMenuFromEveryPartOfItsArea_data();
     void colourOrderMenuFromEveryPartOfItsArea();
@@ -55,6 +57,18 @@ private slots:
     void dialogsAreCentredTheFirstTime_data();
     void dialogsAreCentredTheFirstTime();
 };
+
+// Qt adds a display name, once one is set, to every title it gives the window manager.
+// Under a window manager the titles themselves are checked by tests/desktop.
+void BehaviourTest::titlesAreTheCaptionsAlone()
+{
+    setProgramIdentity();
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    WindowFixture f;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->windowTitle().contains(QCoreApplication::applicationName()),
+                 qPrintable(window->windowTitle()));
+}
 
 // Not kept on top, the list is a window of its own that the game may cover; kept on top, a
 // small tool window above the others.
