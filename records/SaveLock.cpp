@@ -47,10 +47,10 @@ bool clearRemovalLocks(const QString& name, std::chrono::milliseconds olderThan 
             return false;
         chain.prepend(level);
     }
-    for (const QString& level : chain) {
-        const qint64 age = QFileInfo(level).lastModified().msecsTo(QDateTime::currentDateTime());
+    for (const QString& leftover : chain) {
+        const qint64 age = QFileInfo(leftover).lastModified().msecsTo(QDateTime::currentDateTime());
         if (age >= olderThan.count())
-            QLockFile(level).removeStaleLockFile();
+            QLockFile(leftover).removeStaleLockFile();
     }
     return true;
 }
