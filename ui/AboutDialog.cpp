@@ -1,6 +1,6 @@
 #include "ui/AboutDialog.h"
 
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_AboutDialog.h"
@@ -8,6 +8,7 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::AboutDialog>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     for (QLabel* line : {ui_->copyrightLabel, ui_->versionLabel, ui_->madeWithLabel, ui_->soundToolsLabel1,
                          ui_->soundToolsLabel2, ui_->soundToolsLabel3, ui_->soundOwnerLabel, ui_->thanksLabel,
                          ui_->recommendLabel})
@@ -23,11 +24,11 @@ void AboutDialog::showEvent(QShowEvent* event)
 {
     if (ui_->banner->pixmap().isNull()) {
         const qreal ratio = devicePixelRatioF();
-        ui_->icon->setPixmap(resourceIcon(QStringLiteral("icon")).pixmap(QSize(32, 32), ratio));
-        ui_->banner->setPixmap(resourceIcon(QStringLiteral("banner")).pixmap(QSize(300, 100), ratio));
+        ui_->icon->setPixmap(picture(QStringLiteral("icon"), ratio));
+        ui_->banner->setPixmap(picture(QStringLiteral("banner"), ratio));
         QLabel* jewels[] = {ui_->jewel1, ui_->jewel2, ui_->jewel3, ui_->jewel4, ui_->jewel5};
         for (int i = 0; i < int(std::size(jewels)); ++i)
-            jewels[i]->setPixmap(resourceIcon(QStringLiteral("jewel%1").arg(i + 1)).pixmap(QSize(17, 17), ratio));
+            jewels[i]->setPixmap(picture(QStringLiteral("jewel%1").arg(i + 1), ratio));
     }
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "ui/Accessibility.h"
 
+#include "ui/BoardCell.h"
 #include "ui/Gauge.h"
 #include "ui/StatusLine.h"
 
@@ -39,6 +40,35 @@ private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
 };
 
+// A cell is a checkable button named after what it holds and where it stands.
+class BoardCellAccessible : public QAccessibleWidget {
+public:
+    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return cellAccessibleName(cell()->cell(), cell()->content());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = cell()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            cell()->click();
+    }
+
+private:
+    BoardCell* cell() const { return static_cast<BoardCell*>(widget()); }
+};
+
 // The status line's one text is its value.
 class StatusLineAccessible : public QAccessibleWidget {
 public:
@@ -56,6 +86,8 @@ QAccessibleInterface* accessibleWidget(const QString& className, QObject* object
 {
     if (className == QLatin1String("Gauge"))
         return new GaugeAccessible(static_cast<Gauge*>(object));
+    if (className == QLatin1String("BoardCell"))
+        return new BoardCellAccessible(static_cast<BoardCell*>(object));
     if (className == QLatin1String("StatusLine"))
         return new StatusLineAccessible(static_cast<StatusLine*>(object));
     return nullptr;

@@ -2,13 +2,23 @@
 
 #include "ui/Tile.h"
 
+#include <QAccessible>
 #include <QPainter>
 
-BoardCell::BoardCell(QWidget* parent) : QToolButton(parent)
+BoardCell::BoardCell(Cell cell, QWidget* parent) : QAbstractButton(parent), cell_(cell)
 {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+}
+
+void BoardCell::setContent(const CellView& content)
+{
+    content_ = content;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void BoardCell::paintEvent(QPaintEvent*)

@@ -1,13 +1,14 @@
 #include "ui/GiftChoiceDialog.h"
 
 #include "engine/Cell.h"
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_GiftChoiceDialog.h"
 
 GiftChoiceDialog::GiftChoiceDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::GiftChoiceDialog>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     WindowFrames::toolWindow(this);
     move(140, 140);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -22,8 +23,7 @@ void GiftChoiceDialog::showEvent(QShowEvent* event)
         QLabel* pictures[] = {ui_->clearHolesPicture, ui_->life3Picture, ui_->life5Picture, ui_->tenHolesPicture,
                               ui_->pointsPicture};
         for (int i = 0; i < FixedGifts; ++i)
-            pictures[i]->setPixmap(resourceIcon(QStringLiteral("gift%1").arg(nthGift(i)))
-                                       .pixmap(BoardPictures::Size, devicePixelRatioF()));
+            pictures[i]->setPixmap(picture(QStringLiteral("gift%1").arg(nthGift(i)), devicePixelRatioF()));
     }
     QDialog::showEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "ui/HallOfFameWindow.h"
 
 #include "ui/MainWindow.h"
+#include "ui/Pictures.h"
 #include "ui_HallOfFameWindow.h"
 
 #include <QLocale>
@@ -33,10 +34,15 @@ HallOfFameWindow::HallOfFameWindow(MainWindow& main)
     : main_(main), ui_(std::make_unique<Ui::HallOfFameWindow>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     setWindowFlags(frame(false));
     setFixedSize(size());
     setModal(false);
     move(0, 0);
+    // Sized here, once its hidden headers are hidden: sized while they still count, the
+    // headers would measure seven sections they never show.
+    ui_->table->setColumnCount(int(std::size(ColumnWidths)));
+    ui_->table->setRowCount(HallOfFameSize + 1);
     // Qt counts the grid line inside a cell; the widths and the row height are without it.
     for (int col = 0; col < int(std::size(ColumnWidths)); ++col)
         ui_->table->setColumnWidth(col, ColumnWidths[col] + 1);

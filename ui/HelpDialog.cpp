@@ -1,6 +1,7 @@
 #include "ui/HelpDialog.h"
 
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_HelpDialog.h"
 
@@ -9,17 +10,19 @@
 HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::HelpDialog>())
 {
     ui_->setupUi(this);
-    ui_->text->setFont(pixelFont(12, false, QStringLiteral("Liberation Mono")));
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     WindowFrames::fixedDialog(this);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 HelpDialog::~HelpDialog() = default;
 
-// The text is read when the window is first shown, not at start-up.
+// The text, and the fixed-width face it is shown in, are read when the window is first
+// shown, not at start-up.
 void HelpDialog::showEvent(QShowEvent* event)
 {
     if (ui_->text->document()->isEmpty()) {
+        ui_->text->setFont(pixelFont(12, false, QStringLiteral("Liberation Mono")));
         QFile file(QStringLiteral(":/help/help.txt"));
         if (file.open(QIODevice::ReadOnly))
             ui_->text->setPlainText(QString::fromUtf8(file.readAll()));

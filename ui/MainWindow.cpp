@@ -32,6 +32,13 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     registerAccessibleWidgets();
     ui_->setupUi(this);
     setPixelFont(ui_->scoreLabel, 23, true);
+    const std::pair<QAbstractButton*, const char*> glyphs[] = {
+        {ui_->hallOfFameButton, "glyph_bulb"}, {ui_->soundButton, "glyph_sound"}, {ui_->newGameButton, "glyph_pencil"},
+        {ui_->exitButton, "glyph_exit"},       {ui_->skipButton, "glyph_arrow"},
+    };
+    for (auto [button, glyph] : glyphs)
+        button->setIcon(pictureIcon(QLatin1String(glyph)));
+    ui_->banner->setPixmap(picture(QStringLiteral("logo"), devicePixelRatioF()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui_->centralWidget->setFixedSize(595, 346);
@@ -78,7 +85,7 @@ void MainWindow::createBoard()
     for (int col = 1; col <= BoardSize; ++col)
         for (int row = 1; row <= BoardSize; ++row) {
             const Cell cell{col, row};
-            auto* button = new BoardCell(ui_->board);
+            auto* button = new BoardCell(cell, ui_->board);
             button->setObjectName(QStringLiteral("cell%1_%2").arg(col).arg(row));
             button->setGeometry((col - 1) * width, (row - 1) * height, width, height);
             button->setIconSize(BoardPictures::Size);
@@ -223,8 +230,7 @@ void MainWindow::hallOfFameHidden()
 QPixmap MainWindow::backgroundPicture()
 {
     if (ui_->background->pixmap().isNull())
-        ui_->background->setPixmap(
-            resourceIcon(QStringLiteral("background")).pixmap(QSize(360, 350), devicePixelRatioF()));
+        ui_->background->setPixmap(picture(QStringLiteral("background"), devicePixelRatioF()));
     return ui_->background->pixmap();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Game.h"
 #include "engine/GameView.h"
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 
 #include <QMainWindow>
 #include <array>

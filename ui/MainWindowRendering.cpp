@@ -64,7 +64,7 @@ void MainWindow::renderBoard(const GameView& view)
         if (!shown_ || shown_->cells[i].picture != cell.picture)
             button->setIcon(cell.picture == NoPicture ? QIcon() : pictures_.icon(cell.picture));
         if (changed)
-            button->setAccessibleName(cellAccessibleName({int(i) / BoardSize + 1, int(i) % BoardSize + 1}, cell));
+            button->setContent(cell);
         // A click latches the button before the game has had its say; its state is checked here.
         if (button->isChecked() != cell.pressed)
             button->setChecked(cell.pressed);

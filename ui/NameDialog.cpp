@@ -3,12 +3,14 @@
 #include "records/HallOfFame.h"
 #include "records/PlayerNames.h"
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_NameDialog.h"
 
 NameDialog::NameDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::NameDialog>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     setPixelFont(ui_->scoreLabel, 23, true);
     WindowFrames::fixedDialog(this);
     ui_->lengthLabel->setAutoFillBackground(true);

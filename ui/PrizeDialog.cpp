@@ -1,12 +1,13 @@
 #include "ui/PrizeDialog.h"
 
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_PrizeDialog.h"
 
 PrizeDialog::PrizeDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::PrizeDialog>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     WindowFrames::toolWindow(this);
     move(195, 261);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,6 @@
 #include "ui/SettingsDialog.h"
 
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowFrames.h"
@@ -10,6 +10,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
     : QDialog(&main), main_(main), ui_(std::make_unique<Ui::SettingsDialog>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     for (QLabel* heading : {ui_->generalHeading, ui_->soundHeading, ui_->giftsHeading})
         setPixelFont(heading, 11, true);
     WindowFrames::fixedDialog(this);
@@ -73,7 +74,7 @@ void SettingsDialog::connectPreviews()
         {ui_->goodGiftSoundPreview, Sound::GoodGift},
         {ui_->badGiftSoundPreview, Sound::BadGift},
     };
-    const QIcon play = resourceIcon(QStringLiteral("glyph_play"));
+    const QIcon play = pictureIcon(QStringLiteral("glyph_play"));
     for (auto [button, sound] : previews) {
         button->setIcon(play);
         connect(button, &QToolButton::clicked, this,
@@ -95,11 +96,9 @@ void SettingsDialog::openFromMenu()
     if (ui_->banner->pixmap().isNull()) {
         // The banner and the gift pictures are read when the dialog first opens.
         const qreal ratio = devicePixelRatioF();
-        ui_->banner->setPixmap(resourceIcon(QStringLiteral("settings_banner")).pixmap(QSize(201, 41), ratio));
-        ui_->choiceGiftPicture->setPixmap(
-            resourceIcon(QStringLiteral("gift%1").arg(ChoiceGift)).pixmap(BoardPictures::Size, ratio));
-        ui_->cratePicture->setPixmap(
-            resourceIcon(QStringLiteral("gift%1").arg(CrateGift)).pixmap(BoardPictures::Size, ratio));
+        ui_->banner->setPixmap(picture(QStringLiteral("settings_banner"), ratio));
+        ui_->choiceGiftPicture->setPixmap(picture(QStringLiteral("gift%1").arg(ChoiceGift), ratio));
+        ui_->cratePicture->setPixmap(picture(QStringLiteral("gift%1").arg(CrateGift), ratio));
     }
     WindowFrames::centerOnScreen(this);
     exec();

@@ -1,12 +1,10 @@
 #include "ui/SplashWindow.h"
 
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_SplashWindow.h"
 
 #include <QCoreApplication>
-#include <QImage>
-#include <thread>
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::SplashWindow>())
 {
@@ -19,19 +17,15 @@ SplashWindow::~SplashWindow() = default;
 
 void SplashWindow::showNow()
 {
-    // Qt looks through its picture-format plugins before it reads its first picture. Reading
-    // one on another thread while this window is being made takes that off the start.
-    std::thread firstPicture([] { QImage(QStringLiteral(":/images/icon.png")); });
     WindowFrames::centerOnScreen(this);
     show();
-    firstPicture.join();
-    ui_->banner->setPixmap(resourceIcon(QStringLiteral("banner")).pixmap(QSize(300, 100), devicePixelRatioF()));
+    ui_->banner->setPixmap(picture(QStringLiteral("banner"), devicePixelRatioF()));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
 
+// The bar paints itself at once when its value changes: no event loop runs yet.
 void SplashWindow::advance()
 {
     ui_->progress->setValue(ui_->progress->value() + 1);
-    ui_->progress->repaint();
 }

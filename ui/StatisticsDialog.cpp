@@ -1,6 +1,7 @@
 #include "ui/StatisticsDialog.h"
 
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_StatisticsDialog.h"
 
@@ -20,6 +21,7 @@ void setFigure(QLabel* label, const QString& text)
 StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::StatisticsDialog>())
 {
     ui_->setupUi(this);
+    ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     setPixelFont(ui_->titleLabel, 31);
     setPixelFont(ui_->gameNumberLabel, 13, true);
     for (QLabel* figure : {ui_->scoreLabel, ui_->movesLabel, ui_->holesLabel, ui_->gameTimeLabel}) {

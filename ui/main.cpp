@@ -1,7 +1,7 @@
 // The entry sequence: the splash, the windows in their fixed order, then the event loop.
 #include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
-#include "ui/BoardPictures.h"
+#include "ui/Pictures.h"
 #include "ui/GameWindows.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
 
     auto splash = std::make_unique<SplashWindow>();
     splash->showNow();
-    QApplication::setWindowIcon(resourceIcon(QStringLiteral("icon")));
+    QApplication::setWindowIcon(pictureIcon(QStringLiteral("icon")));
     QtSoundSink sound;
     GameWindows windows(sound, DataFolder::forThisProgram(command.dataDir), [&] { splash->advance(); });
     splash.reset();

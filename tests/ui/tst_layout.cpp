@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "ui/Gauge.h"
+#include "ui/Pictures.h"
 #include "ui_AboutDialog.h"
 #include "ui_GiftChoiceDialog.h"
 #include "ui_HallOfFameWindow.h"
@@ -416,8 +417,6 @@ void TestLayout::designedState_data() {
     row("MainWindow", "freeCellsGauge", "backColor", QColor(Qt::white));
     row("MainWindow", "redrawColourOrderAction", "text", "Színskála frissítése");
 
-    row("HallOfFameWindow", "table", "rowCount", 11);
-    row("HallOfFameWindow", "table", "columnCount", 7);
     row("HallOfFameWindow", "table", "editTriggers",
         QVariant::fromValue(QAbstractItemView::EditTriggers(QAbstractItemView::NoEditTriggers)));
     row("HallOfFameWindow", "table", "selectionMode", QVariant::fromValue(QAbstractItemView::NoSelection));
@@ -569,7 +568,7 @@ void TestLayout::screenshots() {
     QFETCH(QString, window);
     QWidget* top = this->window(window);
     if (window == QLatin1String("AboutDialog"))
-        control<QLabel>(window, "backdrop")->setPixmap(QPixmap(QStringLiteral(":/images/background.png")));
+        control<QLabel>(window, "backdrop")->setPixmap(picture(QStringLiteral("background"), 1));
     const auto save = [&](const QString& suffix) {
         return top->grab().save(QDir::temp().filePath(QStringLiteral("bimbula_%1%2.png").arg(window, suffix)));
     };

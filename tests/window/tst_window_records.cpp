@@ -50,6 +50,8 @@ void RecordsWindowTest::gameEndsWithAPlace()
     HallOfFameWindow& hall = f.windows->hallOfFame();
     QVERIFY(hall.isVisible());
     auto* table = child<QTableWidget>(hall, "table");
+    QCOMPARE(table->rowCount(), 11);
+    QCOMPARE(table->columnCount(), 7);
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("A játékos neve"));
     QCOMPARE(table->item(6, 0)->text(), QStringLiteral("6"));
     QCOMPARE(table->item(6, 1)->text(), QStringLiteral("Bőrös Űrhajós"));

@@ -33,6 +33,19 @@ private slots:
 
 namespace {
 
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 QWidget* windowNamed(GameWindows& w, const QString& name)
 {
     const QList<QWidget*> all{&w.main(), &w.hallOfFame(), &w.about(), &w.name(), &w.statistics(),
@@ -173,8 +186,12 @@ void StartupTest::splashShowsAtOnce()
     QCOMPARE(child<QLabel>(splash, "versionLabel")->text(), QStringLiteral("3.2-es magyar változat"));
     auto* progress = child<QProgressBar>(splash, "progress");
     QCOMPARE(progress->value(), 0);
-    for (int i = 0; i < 8; ++i)
+    // No event loop runs while the windows are made: each step must reach the screen at once.
+    PaintCounter paints(progress);
+    for (int i = 0; i < 8; ++i) {
         splash.advance();
+        QCOMPARE(paints.count, i + 1);
+    }
     QCOMPARE(progress->value(), progress->maximum());
 }
 
