@@ -1,8 +1,6 @@
 #pragma once
 
 // Whether the system offers a sound output. Without a sound server the audio back end
-// complains on the way to that answer; those messages are dropped, since silence already
-// says "no sound". Call filterAudioMessages once, on the main thread, before any other
-// thread asks.
-void filterAudioMessages();
+// complains on the way to that answer; call it inside a QuietAudioMessages
+// (AudioMessageFilter.h), since silence already says "no sound".
 bool hasAudioOutput();

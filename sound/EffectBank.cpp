@@ -1,6 +1,5 @@
 #include "sound/EffectBank.h"
 
-#include "sound/AudioDeviceProbe.h"
 #include "sound/EffectNames.h"
 #include "sound/WaveFile.h"
 
@@ -32,9 +31,6 @@ EffectBank::~EffectBank()
 
 void EffectBank::load()
 {
-    // An output without a device would only print warnings.
-    if (!hasAudioOutput())
-        return;
     device_ = QMediaDevices::defaultAudioOutput();
     for (const QString& name : effectNames()) {
         const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(name));

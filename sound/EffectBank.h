@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/EffectOutput.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QBuffer>
@@ -14,17 +16,17 @@ class QAudioSink;
 
 // The eight effects, played on the sound thread through one audio output, one at a time:
 // a new sound stops the one before. The samples are read in place from the program's
-// resources, so loading copies nothing.
-class EffectBank : public QObject {
+// resources, so loading copies nothing. The effects module's output (EffectsModule.cpp).
+class EffectBank : public QObject, public EffectOutput {
     Q_OBJECT
 
 public:
     EffectBank();
     ~EffectBank() override;
 
-    // Silent when the machine has no sound device.
+    // On the default sound device, which must be there (hasAudioOutput()).
     void load();
-    void play(const QString& effectName);
+    void play(const QString& effectName) override;
 
 private:
     struct Effect {

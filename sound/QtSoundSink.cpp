@@ -1,33 +1,32 @@
 #include "sound/QtSoundSink.h"
 
-#include "sound/AudioDeviceProbe.h"
-#include "sound/EffectBank.h"
+#include "sound/EffectModule.h"
 
-#include <QTimer>
+QtSoundSink::QtSoundSink() : QtSoundSink(EffectModule::defaultFolders()) {}
 
-QtSoundSink::QtSoundSink()
-    : bank_(new EffectBank)
+QtSoundSink::QtSoundSink(QStringList moduleFolders)
+    : soundThread_(new QObject), effects_(new EffectModule(std::move(moduleFolders)))
 {
-    filterAudioMessages();
     thread_.setObjectName(QStringLiteral("sound"));
-    bank_->moveToThread(&thread_);
+    soundThread_->moveToThread(&thread_);
     thread_.start();
-    // Opening the audio system waits for the first turn of the event loop, so it does not
-    // compete with the windows being built and shown.
-    QTimer::singleShot(0, bank_, [bank = bank_] { bank->load(); });
 }
 
 QtSoundSink::~QtSoundSink()
 {
     // The effects must go on their own thread, after every sound asked for so far.
-    QMetaObject::invokeMethod(bank_, [bank = bank_] {
-        delete bank;
+    QMetaObject::invokeMethod(soundThread_, [effects = effects_] {
+        delete effects;
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
     thread_.wait();
+    delete soundThread_;
 }
 
 void QtSoundSink::play(const QString& effectName)
 {
-    QMetaObject::invokeMethod(bank_, [bank = bank_, effectName] { bank->play(effectName); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(soundThread_, [effects = effects_, effectName] {
+        if (EffectOutput* output = effects->output())
+            output->play(effectName);
+    }, Qt::QueuedConnection);
 }

@@ -2,21 +2,24 @@
 
 #include "sound/SoundSink.h"
 
+#include <QStringList>
 #include <QThread>
 
-class EffectBank;
+class EffectModule;
 
 // Plays the built-in effects through Qt Multimedia, one at a time.
 //
-// The effects live on a thread of their own: starting a sound costs the sound
-// server a round trip or two, and opening the audio system at start-up more;
-// the game's thread waits for neither. The effects are loaded once, when the
-// event loop first runs, and kept until the sink goes. Without a sound device
-// everything is silent.
+// The effects live on a thread of their own: starting a sound costs the sound server a round
+// trip or two, and opening the audio system more; the game's thread waits for neither. The
+// audio system is the effects module (EffectModule), loaded on that thread when the first
+// effect is asked for, so that sound takes nothing from the game's start; the first sound
+// waits for it. Without the module or a sound device everything is silent.
 // Make it while the application object exists, and let it go before.
 class QtSoundSink : public SoundSink {
 public:
     QtSoundSink();
+    // moduleFolders: where to look for the effects module instead of EffectModule::defaultFolders().
+    explicit QtSoundSink(QStringList moduleFolders);
     ~QtSoundSink() override;
 
     QtSoundSink(const QtSoundSink&) = delete;
@@ -26,5 +29,6 @@ public:
 
 private:
     QThread thread_;
-    EffectBank* bank_;
+    QObject* soundThread_;   // lives on thread_: what is queued to it runs there
+    EffectModule* effects_;  // used on thread_ only
 };

@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
@@ -33,6 +34,13 @@ layout)
         [ -f "$prefix/$file" ] || fail "$file is not installed"
     done
     [ -x "$prefix/$bindir/bimbula" ] || fail "the executable is not executable"
+    # The effects module, in the game's own folder under the library folder: a library of
+    # the game's, not one for others, and not a program.
+    module=$libdir/bimbula/bimbula-effects.so
+    [ -f "$prefix/$module" ] || fail "$module is not installed"
+    [ "$(stat -c %a "$prefix/$module")" = 644 ] || fail "$module has mode $(stat -c %a "$prefix/$module")"
+    others=$(find "$prefix" -name '*.so*' ! -path "$prefix/$module")
+    [ -z "$others" ] || fail "other libraries installed: $others"
     # Each size drawn for its folder, at that size.
     for size in 16 22 24 32 48 64 128 256; do
         icon=$share/icons/hicolor/${size}x${size}/apps/$id.png

@@ -1,12 +1,33 @@
 // The real Qt Multimedia sink, on whatever audio the machine has (in CI: none).
 // How fast it starts and takes a call is measured in bench/ (mode sink).
+#include "sound/EffectModule.h"
 #include "sound/EffectNames.h"
 #include "sound/EffectPlayer.h"
 #include "sound/QtSoundSink.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Whether a file whose name ends so is mapped into this process.
+bool mapped(const QString& fileName)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray suffix = '/' + fileName.toUtf8();
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.endsWith(suffix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 class TestQtSoundSink : public QObject {
     Q_OBJECT
@@ -16,6 +37,47 @@ private slots:
     {
         // Silence without a device means silence on stderr too.
         QTest::failOnWarning(QRegularExpression(".*"));
+    }
+
+    // First, while nothing in this process has asked for a sound yet.
+    void loadsTheAudioStackOnTheFirstEffect()
+    {
+        const QString multimedia = QStringLiteral("libQt6Multimedia.so.%1").arg(QT_VERSION_STR);
+        QVERIFY(!mapped(EffectModule::fileName()));
+        QVERIFY(!mapped(multimedia));
+        QtSoundSink sink;
+        QTest::qWait(200);
+        QVERIFY(!mapped(EffectModule::fileName()));
+        QVERIFY(!mapped(multimedia));
+        EffectPlayer(sink).play("fx_step");
+        QTRY_VERIFY_WITH_TIMEOUT(mapped(EffectModule::fileName()), 5000);
+        QVERIFY(mapped(multimedia));
+    }
+
+    // Without the module, or with a file of its name that is not it, the sink is silent.
+    void playsWithoutTheModule_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // of the file put in the module's place
+        QTest::newRow("no module") << QByteArray();
+        QTest::newRow("not a library") << QByteArray("not a library\n");
+        QTest::newRow("an empty file") << QByteArray("");
+    }
+    void playsWithoutTheModule()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (!content.isNull()) {
+            QFile file(folder.filePath(EffectModule::fileName()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QtSoundSink sink(QStringList{folder.path()});
+        EffectPlayer player(sink);
+        for (const QString& name : effectNames())
+            player.play(name);
+        player.play("fx_win");
+        QTest::qWait(50);
     }
 
     void startsAndStopsQuietly()
