@@ -12,9 +12,10 @@ if [ "${1:-}" = "--sanitize" ]; then
     cmake_args+=(-DBIMBULA_SANITIZE=ON)
 fi
 
-# The validators of the installed desktop entry, AppStream data and manual page, and a private
-# X server with a window manager for the checks only a window manager can answer.
-bimbula_install_missing desktop-file-utils appstream man-db xvfb openbox xdotool x11-utils
+# The validators of the installed desktop entry, AppStream data and manual page, a private
+# X server with a window manager for the checks only a window manager can answer, and a
+# private sound server with a silent output for the checks that listen to the effects.
+bimbula_install_missing desktop-file-utils appstream man-db xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils
 bimbula_build "$dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
