@@ -83,7 +83,8 @@ void StatusLine::layOut(bool all)
     for (qsizetype i = runs.size(); i < runs_.size(); ++i)
         dirty += box(runs_[i].x, runs_[i].width);
     runs_ = std::move(runs);
-    update(all ? rect() : dirty.boundingRect());
+    // The two clocks change apart; the text between them stays as it is.
+    update(all ? QRegion(rect()) : dirty);
 }
 
 void StatusLine::changeEvent(QEvent* event)

@@ -17,10 +17,6 @@ int main(int argc, char* argv[])
     if (command.action == CommandLine::Action::ShowHelp || command.action == CommandLine::Action::ShowVersion)
         return answerCommandLine(command);
 
-    // On X11, shared-memory window updates wake the program once more for every repaint to
-    // say the copy is done; a window this small gains nothing from them.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     setProgramIdentity();
     if (command.action == CommandLine::Action::Fail) {

@@ -1,8 +1,11 @@
 // Click latency on the real, shown main window: one click on a cell button until the
-// window has repainted what changed. Usage: bimbula_bench_click game|bare [CLICKS]
+// window has repainted what changed. Usage: bimbula_bench_click game|bare [CLICKS] [--server]
+//   by default the click is posted inside the program and timed until it has painted;
+//   with --server it is made through the X server and timed until the server has the pixels.
 #include "Timings.h"
 
 #include "BareWindow.h"
+#include "ServerClicks.h"
 #include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
 #include "ui/GameWindows.h"
@@ -101,6 +104,32 @@ ClickSource gameClicks(MainWindow& main)
     };
 }
 
+int measureThroughServer(QWidget& window, const ClickSource& nextButton, int clicks)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    ServerClicks server(window);
+    if (server.failure()) {
+        std::fprintf(stderr, "bimbula_bench_click: %s\n", server.failure());
+        return 1;
+    }
+    Timings timings;
+    int unpainted = 0;
+    for (int i = 0; i < WarmUpClicks + clicks; ++i) {
+        const double ms = server.click(nextButton());
+        if (i < WarmUpClicks)
+            continue;
+        if (ms < 0)
+            ++unpainted;
+        else
+            timings.record(ms);
+    }
+    timings.report("click");
+    std::printf("click_unpainted %d\n", unpainted);
+    return 0;
+}
+
 int measure(QWidget& window, const ClickSource& nextButton, int clicks)
 {
     window.show();
@@ -140,14 +169,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int clicks = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const bool server = argc > 3 && QLatin1String(argv[3]) == QLatin1String("--server");
+    const auto run = [server](QWidget& window, const ClickSource& next, int count) {
+        return server ? measureThroughServer(window, next, count) : measure(window, next, count);
+    };
 
     if (mode == QLatin1String("bare")) {
         BareWindow window;
         int next = 0;
-        return measure(window, [&] { return window.cell(next++ % BareWindow::CellCount); }, clicks);
+        return run(window, [&] { return window.cell(next++ % BareWindow::CellCount); }, clicks);
     }
     if (mode != QLatin1String("game")) {
-        std::fprintf(stderr, "usage: bimbula_bench_click game|bare [CLICKS]\n");
+        std::fprintf(stderr, "usage: bimbula_bench_click game|bare [CLICKS] [--server]\n");
         return 2;
     }
     // Set up as the game's own start-up does, on a data folder of its own.
@@ -159,5 +192,5 @@ int main(int argc, char* argv[])
     QtSoundSink sound;
     GameWindows windows(sound, DataFolder(data.path()));
     MainWindow& main = windows.main();
-    return measure(main, gameClicks(main), clicks);
+    return run(main, gameClicks(main), clicks);
 }

@@ -17,6 +17,8 @@ public:
         samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
+    void record(double ms) { samples_.push_back(ms); }
+
     void report(const char* name)
     {
         std::sort(samples_.begin(), samples_.end());

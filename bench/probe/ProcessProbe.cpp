@@ -1,6 +1,8 @@
 // Starts a program and measures it from outside, the way a person sees it:
 //   startup -- CMD...             ms from exec until its first ordinary top-level window is mapped
-//   pss MS -- CMD...              its proportional set size (kB) MS ms after exec
+//   memory MS -- CMD...           its resident, private dirty and proportional set sizes (kB),
+//                                 MS ms after exec; the proportional one moves with whatever
+//                                 else maps the same libraries
 //   idle SETTLE WINDOW -- CMD...  CPU ms and thread wake-ups over WINDOW ms, SETTLE ms after exec
 // Prints one "name value" line per figure; the program is ended afterwards.
 #include <xcb/xcb.h>
@@ -14,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -126,15 +129,18 @@ long long readField(const std::string& path, const std::string& label)
     return -1;
 }
 
-int pss(char** argv, int afterMs)
+int memory(char** argv, int afterMs)
 {
     const pid_t pid = spawn(argv);
     std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
-    const long long kb = readField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss:");
+    const std::string rollup = "/proc/" + std::to_string(pid) + "/smaps_rollup";
+    const long long rss = readField(rollup, "Rss:");
+    const long long privateDirty = readField(rollup, "Private_Dirty:");
+    const long long pss = readField(rollup, "Pss:");
     end(pid);
-    if (kb < 0)
+    if (rss < 0 || privateDirty < 0 || pss < 0)
         fail("the program ended before it was measured");
-    std::printf("pss_kb %lld\n", kb);
+    std::printf("rss_kb %lld\nprivate_dirty_kb %lld\npss_kb %lld\n", rss, privateDirty, pss);
     return 0;
 }
 
@@ -143,10 +149,10 @@ struct Usage {
     long long switches = 0;
 };
 
-// Summed over the threads: schedstat counts in nanoseconds, where /proc/PID/stat counts in ticks of 10 ms.
-Usage usage(pid_t pid)
+// Per thread: schedstat counts in nanoseconds, where /proc/PID/stat counts in ticks of 10 ms.
+std::map<std::string, Usage> threadUsage(pid_t pid)
 {
-    Usage total;
+    std::map<std::string, Usage> threads;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(tasks.c_str());
     if (!dir)
@@ -155,27 +161,39 @@ Usage usage(pid_t pid)
         if (entry->d_name[0] == '.')
             continue;
         const std::string task = tasks + "/" + entry->d_name;
-        std::ifstream schedstat(task + "/schedstat");
-        long long ns = 0;
-        schedstat >> ns;
-        total.cpuNs += ns;
-        total.switches += std::max(0LL, readField(task + "/status", "voluntary_ctxt_switches:"))
+        Usage& usage = threads[entry->d_name];
+        std::ifstream(task + "/schedstat") >> usage.cpuNs;
+        usage.switches = std::max(0LL, readField(task + "/status", "voluntary_ctxt_switches:"))
             + std::max(0LL, readField(task + "/status", "nonvoluntary_ctxt_switches:"));
     }
     closedir(dir);
-    return total;
+    return threads;
 }
 
+// Sampled often, so that a thread that ends inside the window (a pool thread expiring)
+// takes at most one sample's worth of its work with it.
 int idle(char** argv, int settleMs, int windowMs)
 {
+    constexpr auto Sample = std::chrono::milliseconds(100);
     const pid_t pid = spawn(argv);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const Usage before = usage(pid);
-    std::this_thread::sleep_for(std::chrono::milliseconds(windowMs));
-    const Usage after = usage(pid);
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(windowMs);
+    std::map<std::string, Usage> last = threadUsage(pid);
+    Usage total;
+    while (Clock::now() < until) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(Sample, until - Clock::now()));
+        std::map<std::string, Usage> now = threadUsage(pid);
+        for (const auto& [thread, usage] : now) {
+            const auto before = last.find(thread);
+            const Usage base = before == last.end() ? Usage{} : before->second;
+            total.cpuNs += usage.cpuNs - base.cpuNs;
+            total.switches += usage.switches - base.switches;
+        }
+        last = std::move(now);
+    }
     end(pid);
-    std::printf("idle_cpu_ms %.3f\n", (after.cpuNs - before.cpuNs) / 1e6);
-    std::printf("idle_wakeups_per_s %.1f\n", (after.switches - before.switches) * 1000.0 / windowMs);
+    std::printf("idle_cpu_ms %.3f\n", total.cpuNs / 1e6);
+    std::printf("idle_wakeups_per_s %.1f\n", total.switches * 1000.0 / windowMs);
     return 0;
 }
 
@@ -187,14 +205,14 @@ int main(int argc, char* argv[])
     while (dash < argc && std::strcmp(argv[dash], "--") != 0)
         ++dash;
     if (argc < 2 || dash + 1 >= argc)
-        fail("usage: probe startup|pss MS|idle SETTLE WINDOW -- CMD...");
+        fail("usage: probe startup|memory MS|idle SETTLE WINDOW -- CMD...");
     const std::string mode = argv[1];
     char** command = argv + dash + 1;
     if (mode == "startup" && dash == 2)
         return startup(command);
-    if (mode == "pss" && dash == 3)
-        return pss(command, std::atoi(argv[2]));
+    if (mode == "memory" && dash == 3)
+        return memory(command, std::atoi(argv[2]));
     if (mode == "idle" && dash == 4)
         return idle(command, std::atoi(argv[2]), std::atoi(argv[3]));
-    fail("usage: probe startup|pss MS|idle SETTLE WINDOW -- CMD...");
+    fail("usage: probe startup|memory MS|idle SETTLE WINDOW -- CMD...");
 }

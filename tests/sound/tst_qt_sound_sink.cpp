@@ -50,8 +50,8 @@ private slots:
         QVERIFY(!mapped(EffectModule::fileName()));
         QVERIFY(!mapped(multimedia));
         EffectPlayer(sink).play("fx_step");
-        QTRY_VERIFY_WITH_TIMEOUT(mapped(EffectModule::fileName()), 5000);
-        QVERIFY(mapped(multimedia));
+        // The loader maps the module before what it links: wait for both.
+        QTRY_VERIFY_WITH_TIMEOUT(mapped(EffectModule::fileName()) && mapped(multimedia), 5000);
     }
 
     // Without the module, or with a file of its name that is not it, the sink is silent.

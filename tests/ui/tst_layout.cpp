@@ -226,7 +226,7 @@ void TestLayout::controlGeometry_data() {
 
     row("SplashWindow", "banner", "SplashWindow", "QLabel", {0, 0, 305, 105});
     row("SplashWindow", "versionLabel", "SplashWindow", "QLabel", at(99, 64));
-    row("SplashWindow", "progress", "SplashWindow", "QProgressBar", {0, 106, 304, 12});
+    row("SplashWindow", "progress", "SplashWindow", "SplashBar", {0, 106, 304, 12});
 
     row("StatisticsDialog", "titleLabel", "StatisticsDialog", "QLabel", at(32, 8));
     row("StatisticsDialog", "gameNumberLabel", "StatisticsDialog", "QLabel", at(80, 40));

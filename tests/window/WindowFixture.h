@@ -101,7 +101,8 @@ private:
     void check()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        const bool up = modal && modal->isVisible();
+        // Up means shown and holding the focus: keys sent before would go to the window beneath.
+        const bool up = modal && modal->isVisible() && QApplication::activeWindow() == modal;
         if (up && !answered_) {
             answered_ = true;
             answering_ = modal;
