@@ -41,6 +41,12 @@ layout)
     [ "$(stat -c %a "$prefix/$module")" = 644 ] || fail "$module has mode $(stat -c %a "$prefix/$module")"
     others=$(find "$prefix" -name '*.so*' ! -path "$prefix/$module")
     [ -z "$others" ] || fail "other libraries installed: $others"
+    # No library search path, installed or in the build folder: the game links only the
+    # system's libraries, and an empty entry would have the loader try the current folder.
+    for file in "$prefix/$bindir/bimbula" "$prefix/$module" "$build/bimbula"; do
+        path=$(readelf -d "$file" | grep -E 'R(UN)?PATH' || true)
+        [ -z "$path" ] || fail "$file has a library search path: $path"
+    done
     # Each size drawn for its folder, at that size.
     for size in 16 22 24 32 48 64 128 256; do
         icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
