@@ -10,6 +10,9 @@ BoardCell::BoardCell(Cell cell, QWidget* parent) : QAbstractButton(parent), cell
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    // The cell paints every pixel, so nothing beneath it is drawn first: the board's
+    // background picture is read only where a hole lets it show.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BoardCell::setContent(const CellView& content)
@@ -27,6 +30,8 @@ void BoardCell::paintEvent(QPaintEvent*)
     const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool sunk = isChecked() || isDown();
 
+    // The half-transparent bevel blends with the tile's own colour, not with what lies beneath.
+    p.fillRect(rect(), sunk ? CellTile.sunkBottom : CellTile.raisedTop);
     drawTile(p, tile, CellTile, sunk, underMouse() && isEnabled());
 
     if (isChecked()) {

@@ -77,6 +77,7 @@ private:
     void activateCell(Cell cell);
     void describeCursorCell();
     void renderBoard(const GameView& view);
+    void maskBackgroundToHoles(const GameView& view);
     void renderSidePanel(const GameView& view);
     void renderColourOrder(const GameView& view);
     void renderBlinkTimer(const GameView& view);

@@ -45,7 +45,8 @@ void MainWindow::render()
     if (!shown_ || shown_->colourOrder != view.colourOrder)
         renderColourOrder(view);
     renderBlinkTimer(view);
-    ui_->background->setVisible(view.background);
+    // The mask is the holes, none when there are none (an empty mask would show it all).
+    ui_->background->setVisible(view.background && !ui_->background->mask().isEmpty());
     ui_->statusLine->setVisible(view.statusLine);
     ui_->statusLine->setText(view.status);
     const bool cursorCellChanged = !shown_ || shown_->cell(cursor_->cell()) != view.cell(cursor_->cell());
@@ -57,6 +58,7 @@ void MainWindow::render()
 
 void MainWindow::renderBoard(const GameView& view)
 {
+    bool holesChanged = !shown_;
     for (std::size_t i = 0; i < view.cells.size(); ++i) {
         const CellView& cell = view.cells[i];
         BoardCell* button = cells_[i];
@@ -68,9 +70,24 @@ void MainWindow::renderBoard(const GameView& view)
         // A click latches the button before the game has had its say; its state is checked here.
         if (button->isChecked() != cell.pressed)
             button->setChecked(cell.pressed);
-        if (button->isVisibleTo(ui_->board) != cell.visible)
+        if (button->isVisibleTo(ui_->board) != cell.visible) {
             button->setVisible(cell.visible);
+            holesChanged = true;
+        }
     }
+    if (holesChanged)
+        maskBackgroundToHoles(view);
+}
+
+// The background lies under the whole board but shows only through holes, so it is drawn
+// only there: neither the first paint nor a cell's repaint reads the picture under a ball.
+void MainWindow::maskBackgroundToHoles(const GameView& view)
+{
+    QRegion holes;
+    for (std::size_t i = 0; i < view.cells.size(); ++i)
+        if (!view.cells[i].visible)
+            holes += cells_[i]->geometry();
+    ui_->background->setMask(holes);
 }
 
 void MainWindow::renderSidePanel(const GameView& view)

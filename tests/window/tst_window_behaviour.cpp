@@ -54,6 +54,7 @@ private slots:
     void latchedButtonsLookPressed_data();
     void latchedButtonsLookPressed();
     void holesAreHolesWithoutTheBackground();
+    void backgroundIsDrawnOnlyThroughHoles();
     void dialogsAreCentredTheFirstTime_data();
     void dialogsAreCentredTheFirstTime();
 };
@@ -175,6 +176,28 @@ void BehaviourTest::holesAreHolesWithoutTheBackground()
     const QImage free = grabbed(board, f.cell(2, 1)->geometry());
     QVERIFY2(meanLightness(free) - meanLightness(hole) > 100,
              qPrintable(QStringLiteral("free %1, hole %2").arg(meanLightness(free)).arg(meanLightness(hole))));
+}
+
+// A hole shows the background picture at its place; under the balls it is never drawn.
+void BehaviourTest::backgroundIsDrawnOnlyThroughHoles()
+{
+    WindowFixture f;
+    QStringList rows = emptyRows();
+    rows[0] = QStringLiteral("#.........");
+    rows[2] = QStringLiteral("......#...");
+    f.layBoard(rows);
+    QWidget* board = child(f.main(), "board");
+    auto* background = child<QLabel>(f.main(), "background");
+    const QRect first = f.cell(1, 1)->geometry(), second = f.cell(7, 3)->geometry();
+    QVERIFY(!background->isHidden());
+    QCOMPARE(background->mask(), QRegion(first) + QRegion(second));
+    const QImage picture = f.main().backgroundPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = picture.devicePixelRatio();
+    const QImage hole = grabbed(board, second).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(hole, picture.copy(QRect(second.topLeft() * scale, second.size() * scale)));
+
+    f.layBoard(emptyRows());
+    QVERIFY(background->isHidden());
 }
 
 void BehaviourTest::dialogsAreCentredTheFirstTime_data()

@@ -34,6 +34,14 @@ QList<bool> soundBoxStates(SettingsDialog& dialog)
     return states;
 }
 
+// The background shows only through holes; one makes it show.
+void layBoardWithAHole(WindowFixture& f)
+{
+    QStringList rows = emptyRows();
+    rows[4] = QStringLiteral("....#.....");
+    f.layBoard(rows);
+}
+
 void startWith(WindowFixture& f, const StoredSettings& stored)
 {
     QCOMPARE(writeSettingsFile(f.dataFile("settings.dat"), stored), SettingsSave::Saved);
@@ -197,6 +205,7 @@ void SettingsWindowTest::defaultsRestoreEverything()
 {
     WindowFixture f;
     MainWindow& w = f.main();
+    layBoardWithAHole(f);
     SettingsDialog& dialog = f.windows->settings();
     for (const char* box : {"backgroundBox", "soundEffectsBox", "blinkWarningBox", "statusBarBox", "stepSoundBox"})
         child<QCheckBox>(dialog, box)->setChecked(false);
@@ -239,6 +248,7 @@ void SettingsWindowTest::backgroundSwitch()
 {
     WindowFixture f;
     MainWindow& w = f.main();
+    layBoardWithAHole(f);
     SettingsDialog& dialog = f.windows->settings();
     auto* box = child<QCheckBox>(dialog, "backgroundBox");
     auto* preview = child<QLabel>(dialog, "backgroundPreview");
