@@ -403,6 +403,8 @@ void KeyboardTest::displaysSayTheirValues()
     QCOMPARE(turn->valueInterface()->currentValue().toInt(), 2);
     QCOMPARE(turn->text(QAccessible::Description), QStringLiteral("zöld"));
     QCOMPARE(accessibleName(child(w, "colourOrderImage1")), QStringLiteral("1. szín: lila"));
+    // The red arrow has a picture and a hint only; a screen reader still needs its name.
+    QCOMPARE(accessibleName(child(w, "skipButton")), QStringLiteral("Kihagyás"));
 
     w.run([](Game& g) { g.tickClock(); });
     QAccessibleInterface* status = QAccessible::queryAccessibleInterface(child(w, "statusLine"));

@@ -1,0 +1,100 @@
+"""Reads the running game through the AT-SPI bus, as a screen reader does, and checks what
+it finds: the board's cells by content and place, the gauges' values, the colour to move,
+the status line, the skip button's name, and the board following the keyboard cursor.
+Prints one line per failure and exits 1 if there was any."""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def find_game():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "bimbula":
+                for window in app:
+                    if window.name == "Bimbula 3.0":
+                        return window
+        time.sleep(0.1)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def named(nodes, role, name):
+    return [n for n in nodes if n.getRoleName() == role and n.name == name]
+
+
+main = find_game()
+if main is None:
+    print("FAIL: the game's main window is not on the accessibility bus")
+    sys.exit(1)
+nodes = list(walk(main))
+
+boards = named(nodes, "frame", "Tábla")
+check(len(boards) == 1, f"one board named Tábla, found {len(boards)}")
+board = boards[0] if boards else None
+cell = re.compile(r"^(?P<what>.+), (?P<col>\d+)\. oszlop, (?P<row>\d+)\. sor$")
+cells = [n for n in (walk(board) if board else []) if n.getRoleName() == "push button"]
+places = set()
+balls = 0
+for c in cells:
+    m = cell.match(c.name)
+    check(m is not None, f"a cell's name says what and where: {c.name!r}")
+    if m:
+        places.add((int(m["col"]), int(m["row"])))
+        balls += m["what"].endswith(" golyó")
+check(places == {(c, r) for c in range(1, 11) for r in range(1, 11)}, f"100 cells, one per place: {len(places)}")
+check(balls == 25, f"25 balls at the start, found {balls}")
+
+
+def value_of(role, name):
+    found = named(nodes, role, name)
+    if len(found) != 1:
+        failures.append(f"one {role} named {name!r}, found {len(found)}")
+        return None
+    return found[0].queryValue().currentValue
+
+
+check(value_of("progress bar", "Életerő") == 10, "the life gauge reads 10")
+check(value_of("progress bar", "Elérhető mezők") == 100, "the free-cells gauge reads 100")
+check(value_of("slider", "Soron lévő szín") == 1, "the turn slider stands at 1")
+turn = named(nodes, "slider", "Soron lévő szín")
+colours = {"piros", "sárga", "zöld", "kék", "lila"}
+check(bool(turn) and turn[0].description in colours, "the turn slider names the colour to move")
+status = named(nodes, "status bar", "Állapotsor")
+for _ in range(30):  # written by the clock, first a second after the start
+    if not status or status[0].description:
+        break
+    time.sleep(0.1)
+check(bool(status) and status[0].description.startswith("Teljes játékidő: "), "the status line's text is readable")
+check(len(named(nodes, "push button", "Kihagyás")) == 1, "the skip button has a name")
+
+# The board describes the cell under the cursor, and follows it.
+if board is not None:
+    check(board.description.endswith("1. oszlop, 1. sor"), f"cursor at the start: {board.description!r}")
+    subprocess.run(["xdotool", "key", "Right", "Down"], check=True)
+    for _ in range(50):
+        if board.description.endswith("2. oszlop, 2. sor"):
+            break
+        time.sleep(0.1)
+    check(board.description.endswith("2. oszlop, 2. sor"), f"cursor after Right, Down: {board.description!r}")
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
