@@ -22,5 +22,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitLongestLine();
+
     std::unique_ptr<Ui::HelpDialog> ui_;
 };
