@@ -156,6 +156,7 @@ void MainWindow::connectKeyboard()
     auto* skip = new QAction(this);
     skip->setObjectName(QStringLiteral("skipAction"));
     skip->setShortcut(Qt::Key_F3);
+    skip->setShortcutContext(Qt::ApplicationShortcut);
     addAction(skip);
     connect(skip, &QAction::triggered, ui_->skipButton, &QAbstractButton::click);
 

@@ -96,6 +96,7 @@ private slots:
     void tabGoesRoundTheBoardAndTheButtons();
     void menuKeysWorkFromEveryControl_data();
     void menuKeysWorkFromEveryControl();
+    void menuKeysWorkFromTheHallOfFameButNotUnderADialog();
     void aWholeGameByKeysAlone();
     void dialogsAnswerTheKeyboard();
     void cellsSayWhatTheyHold_data();
@@ -230,6 +231,31 @@ void KeyboardTest::menuKeysWorkFromEveryControl()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     QTRY_VERIFY(f.windows->hallOfFame().isVisible());  // an accelerator clicks after a short press
     QCOMPARE(f.sound.played, (QStringList{"FX_SKIP", "FX_CLICK", "FX_CLICK"}));
+}
+
+// The hall of fame is a window of its own beside the game; the game's keys work from it
+// too, while a modal dialog holds them all.
+void KeyboardTest::menuKeysWorkFromTheHallOfFameButNotUnderADialog()
+{
+    WindowFixture f;
+    showWithBoardFocused(f);
+    HallOfFameWindow& hall = f.windows->hallOfFame();
+    hall.showList();
+    QApplication::setActiveWindow(&hall);
+    QVERIFY(QTest::qWaitForWindowActive(&hall));
+    QTest::keyClick(&hall, Qt::Key_F3);
+    QCOMPARE(f.state().life, 7);
+    QTest::keyClick(&hall, Qt::Key_F2);
+    QCOMPARE(f.state().life, 10);
+
+    bool skipped = true;
+    const ModalAnswer answer([&](QWidget* dialog) {
+        QTest::keyClick(dialog, Qt::Key_F3);
+        skipped = f.state().life != 10;
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keyClick(&hall, Qt::Key_F1);
+    QVERIFY(!skipped);
 }
 
 // From the first key to the hall of fame, and no mouse on the way.
