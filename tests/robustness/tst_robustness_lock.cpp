@@ -1,6 +1,6 @@
 #include "HangGuard.h"
 #include "RunAsNobody.h"
-#include "SpecialFile.h"
+#include "NonRegularFile.h"
 
 #include "engine/EngineFixture.h"
 #include "records/HallOfFameFile.h"
@@ -15,7 +15,7 @@
 #include <thread>
 #include <utime.h>
 
-Q_DECLARE_METATYPE(Special)
+Q_DECLARE_METATYPE(NotRegular)
 
 namespace {
 
@@ -246,15 +246,15 @@ void LockTest::saveGoesOnWithoutALock()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.setPermissions(QFile::Permissions(0x6666));
     }
-    std::optional<SpecialFile> special;
+    std::optional<NonRegularFile> notRegular;
     if (what == "fifo")
-        special.emplace(Special::Fifo, lockPath(folder));
+        notRegular.emplace(NotRegular::Fifo, lockPath(folder));
     else if (what == "folder")
-        special.emplace(Special::Directory, lockPath(folder));
+        notRegular.emplace(NotRegular::Directory, lockPath(folder));
     else if (what == "link")
-        special.emplace(Special::LinkToFifo, lockPath(folder));
-    if (special && !special->failure().isEmpty())
-        QSKIP(qPrintable(special->failure()));
+        notRegular.emplace(NotRegular::LinkToFifo, lockPath(folder));
+    if (notRegular && !notRegular->failure().isEmpty())
+        QSKIP(qPrintable(notRegular->failure()));
 
     FileResult hall;
     SettingsSave settings;
@@ -275,8 +275,8 @@ void LockTest::saveGoesOnWithoutALock()
     QVERIFY2(hall.ok, qPrintable(hall.error));
     QCOMPARE(settings, SettingsSave::Saved);
     QCOMPARE(placesOnDisk(folder), defaultPlaces(1, HallOfFameSize));
-    if (special)
-        QCOMPARE(special->check(), QString());
+    if (notRegular)
+        QCOMPARE(notRegular->check(), QString());
 }
 
 void LockTest::startRemovesOnlyStaleTemporaries_data()
@@ -313,13 +313,13 @@ void LockTest::startRemovesOnlyStaleTemporaries()
     const QString path = dir.filePath(name);
     QTemporaryDir elsewhere;
     const QString linked = elsewhere.filePath("kept");
-    std::optional<SpecialFile> special;
+    std::optional<NonRegularFile> notRegular;
     if (kind == "file") {
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     } else if (kind == "folder") {
-        special.emplace(Special::Directory, path);
+        notRegular.emplace(NotRegular::Directory, path);
     } else if (kind == "fifo") {
-        special.emplace(Special::Fifo, path);
+        notRegular.emplace(NotRegular::Fifo, path);
     } else {
         QVERIFY(QFile(linked).open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(linked, path));
@@ -328,8 +328,8 @@ void LockTest::startRemovesOnlyStaleTemporaries()
     f.game.start();
 
     QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
-    if (special)
-        QCOMPARE(special->check(), QString());
+    if (notRegular)
+        QCOMPARE(notRegular->check(), QString());
     if (kind == "link")
         QVERIFY(QFileInfo::exists(linked));
     QCOMPARE(f.state().gameNumber, quint16(5));

@@ -3,7 +3,7 @@
 #include "records/SettingsFile.h"
 #include "robustness/HangGuard.h"
 #include "robustness/SmallTmpfs.h"
-#include "robustness/SpecialFile.h"
+#include "robustness/NonRegularFile.h"
 #include "ui/SettingsDialog.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(Special)
+Q_DECLARE_METATYPE(NotRegular)
 
 namespace {
 
@@ -56,33 +56,33 @@ const QString CannotSaveSettings =
 class FilesWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void startsBesideSpecialFiles_data();
-    void startsBesideSpecialFiles();
+    void startsBesideNonRegularFiles_data();
+    void startsBesideNonRegularFiles();
     void writeFailureKeepsTheGameOpen_data();
     void writeFailureKeepsTheGameOpen();
 };
 
-void FilesWindowTest::startsBesideSpecialFiles_data()
+void FilesWindowTest::startsBesideNonRegularFiles_data()
 {
-    QTest::addColumn<Special>("kind");
+    QTest::addColumn<NotRegular>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("FIFOs") << Special::Fifo << "Ez nem közönséges fájl";
-    QTest::newRow("sockets") << Special::Socket << "Ez nem közönséges fájl";
-    QTest::newRow("folders") << Special::Directory << "Ez egy mappa, nem fájl";
+    QTest::newRow("FIFOs") << NotRegular::Fifo << "Ez nem közönséges fájl";
+    QTest::newRow("sockets") << NotRegular::Socket << "Ez nem közönséges fájl";
+    QTest::newRow("folders") << NotRegular::Directory << "Ez egy mappa, nem fájl";
 }
 
-// Both files special: the game starts with the default settings and says so only of the hall of
+// Neither file a regular file: the game starts with the default settings and says so only of the hall of
 // fame, every new game says it again, and Ctrl+Q tells that the settings cannot be saved and
 // ends the game. Nothing is written into them.
-void FilesWindowTest::startsBesideSpecialFiles()
+void FilesWindowTest::startsBesideNonRegularFiles()
 {
-    QFETCH(Special, kind);
+    QFETCH(NotRegular, kind);
     QFETCH(QString, reason);
     const HangGuard guard(30);
     WindowFixture f;
     QVERIFY(QFile::remove(f.dataFile("HISCORE.DAT")));
-    const SpecialFile hall(kind, f.dataFile("HISCORE.DAT"));
-    const SpecialFile settings(kind, f.dataFile("settings.dat"));
+    const NonRegularFile hall(kind, f.dataFile("HISCORE.DAT"));
+    const NonRegularFile settings(kind, f.dataFile("settings.dat"));
     if (!hall.failure().isEmpty() || !settings.failure().isEmpty())
         QSKIP(qPrintable(hall.failure() + settings.failure()));
     const QString cannotOpen = QStringLiteral("Nem lehet megnyitni a legjobbak listáját (%1): %2")

@@ -15,50 +15,50 @@
 #include <unistd.h>
 
 // What may stand at a data file's name instead of a file.
-enum class Special { Fifo, Socket, Directory, LinkToFifo, LinkToDevice, LinkToDirectory, LinkToNothing };
+enum class NotRegular { Fifo, Socket, Directory, LinkToFifo, LinkToDevice, LinkToDirectory, LinkToNothing };
 
 // Makes one at path while in scope. A FIFO is held open for reading and writing without
 // blocking, so a save that wrongly opened it would not block but leave its bytes, which check()
 // finds; a load that wrongly read it would block, which a HangGuard turns into a failure.
 // Link targets live in a folder of their own.
-class SpecialFile {
+class NonRegularFile {
 public:
-    SpecialFile(Special kind, const QString& path) : kind_(kind), path_(path)
+    NonRegularFile(NotRegular kind, const QString& path) : kind_(kind), path_(path)
     {
         const QString target = targets_.filePath(QStringLiteral("target"));
         switch (kind) {
-        case Special::Fifo:
+        case NotRegular::Fifo:
             makeFifo(path);
             break;
-        case Special::Socket:
+        case NotRegular::Socket:
             makeSocket(path);
             break;
-        case Special::Directory:
+        case NotRegular::Directory:
             makeDirectory(path);
             break;
-        case Special::LinkToFifo:
+        case NotRegular::LinkToFifo:
             makeFifo(target);
             link(target);
             break;
-        case Special::LinkToDevice:
+        case NotRegular::LinkToDevice:
             link(QStringLiteral("/dev/zero"));
             break;
-        case Special::LinkToDirectory:
+        case NotRegular::LinkToDirectory:
             makeDirectory(target);
             link(target);
             break;
-        case Special::LinkToNothing:
+        case NotRegular::LinkToNothing:
             link(target);
             break;
         }
     }
-    ~SpecialFile()
+    ~NonRegularFile()
     {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    SpecialFile(const SpecialFile&) = delete;
-    SpecialFile& operator=(const SpecialFile&) = delete;
+    NonRegularFile(const NonRegularFile&) = delete;
+    NonRegularFile& operator=(const NonRegularFile&) = delete;
 
     // Empty when it was made, otherwise why not.
     QString failure() const { return failure_; }
@@ -69,16 +69,16 @@ public:
         struct stat st;
         if (::lstat(encoded(path_).constData(), &st) != 0)
             return QStringLiteral("%1 is gone").arg(path_);
-        const bool isLink = kind_ >= Special::LinkToFifo;
+        const bool isLink = kind_ >= NotRegular::LinkToFifo;
         if (isLink != S_ISLNK(st.st_mode))
             return QStringLiteral("%1 changed its kind").arg(path_);
         if (isLink && QFile::symLinkTarget(path_) != QFileInfo(linkTarget_).absoluteFilePath())
             return QStringLiteral("%1 points elsewhere").arg(path_);
-        if (kind_ == Special::Fifo && !S_ISFIFO(st.st_mode))
+        if (kind_ == NotRegular::Fifo && !S_ISFIFO(st.st_mode))
             return QStringLiteral("%1 is no FIFO any more").arg(path_);
-        if (kind_ == Special::Socket && !S_ISSOCK(st.st_mode))
+        if (kind_ == NotRegular::Socket && !S_ISSOCK(st.st_mode))
             return QStringLiteral("%1 is no socket any more").arg(path_);
-        if (fd_ >= 0 && kind_ != Special::Socket) {
+        if (fd_ >= 0 && kind_ != NotRegular::Socket) {
             char byte;
             if (::read(fd_, &byte, 1) != -1 || errno != EAGAIN)
                 return QStringLiteral("something was written into the FIFO");
@@ -88,7 +88,7 @@ public:
             if (dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) != QStringList{"keep.txt"})
                 return QStringLiteral("the folder's contents changed");
         }
-        if (kind_ == Special::LinkToNothing && QFileInfo::exists(linkTarget_))
+        if (kind_ == NotRegular::LinkToNothing && QFileInfo::exists(linkTarget_))
             return QStringLiteral("the link's missing target was made");
         return {};
     }
@@ -135,7 +135,7 @@ private:
             failure_ = QStringLiteral("cannot link %1 to %2").arg(path_, target);
     }
 
-    Special kind_;
+    NotRegular kind_;
     QString path_;
     QTemporaryDir targets_;
     QString linkTarget_;

@@ -1,5 +1,5 @@
 #include "HangGuard.h"
-#include "SpecialFile.h"
+#include "NonRegularFile.h"
 
 #include "engine/EngineFixture.h"
 #include "records/HallOfFameFile.h"
@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(Special)
+Q_DECLARE_METATYPE(NotRegular)
 
 namespace {
 
@@ -27,17 +27,17 @@ HallOfFame listInMemory()
     return table;
 }
 
-void specialRows()
+void nonRegularRows()
 {
-    QTest::addColumn<Special>("kind");
+    QTest::addColumn<NotRegular>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("FIFO") << Special::Fifo << NotAFile;
-    QTest::newRow("socket") << Special::Socket << NotAFile;
-    QTest::newRow("folder") << Special::Directory << AFolder;
-    QTest::newRow("link to a FIFO") << Special::LinkToFifo << NotAFile;
-    QTest::newRow("link to a device") << Special::LinkToDevice << NotAFile;
-    QTest::newRow("link to a folder") << Special::LinkToDirectory << AFolder;
-    QTest::newRow("link to nothing") << Special::LinkToNothing << QStringLiteral("A link nem létező fájlra mutat");
+    QTest::newRow("FIFO") << NotRegular::Fifo << NotAFile;
+    QTest::newRow("socket") << NotRegular::Socket << NotAFile;
+    QTest::newRow("folder") << NotRegular::Directory << AFolder;
+    QTest::newRow("link to a FIFO") << NotRegular::LinkToFifo << NotAFile;
+    QTest::newRow("link to a device") << NotRegular::LinkToDevice << NotAFile;
+    QTest::newRow("link to a folder") << NotRegular::LinkToDirectory << AFolder;
+    QTest::newRow("link to nothing") << NotRegular::LinkToNothing << QStringLiteral("A link nem létező fájlra mutat");
 }
 
 QStringList entries(const QString& folder)
@@ -60,13 +60,13 @@ QString message(const char* what, const QString& path, const QString& reason)
 
 } // namespace
 
-class SpecialFilesTest : public QObject {
+class NonRegularFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void hallOfFameIsNeverOpened_data() { specialRows(); }
+    void hallOfFameIsNeverOpened_data() { nonRegularRows(); }
     void hallOfFameIsNeverOpened();
-    void settingsAreNeverOpened_data() { specialRows(); }
+    void settingsAreNeverOpened_data() { nonRegularRows(); }
     void settingsAreNeverOpened();
     void gameStartsAndPlaysBesideThem_data();
     void gameStartsAndPlaysBesideThem();
@@ -75,16 +75,16 @@ private slots:
 };
 
 // Loading is the error box, saving is refused; what is there stays as it was.
-void SpecialFilesTest::hallOfFameIsNeverOpened()
+void NonRegularFilesTest::hallOfFameIsNeverOpened()
 {
-    QFETCH(Special, kind);
+    QFETCH(NotRegular, kind);
     QFETCH(QString, reason);
     const HangGuard guard;
     QTemporaryDir dir;
     const QString path = DataFolder(dir.path()).hallOfFameFile();
-    const SpecialFile special(kind, path);
-    if (!special.failure().isEmpty())
-        QSKIP(qPrintable(special.failure()));
+    const NonRegularFile notRegular(kind, path);
+    if (!notRegular.failure().isEmpty())
+        QSKIP(qPrintable(notRegular.failure()));
 
     HallOfFame table = listInMemory();
     const FileResult loaded = loadHallOfFame(path, table, Today);
@@ -98,50 +98,50 @@ void SpecialFilesTest::hallOfFameIsNeverOpened()
     entry.points = 50000;
     QCOMPARE(saveHallOfFameEntry(path, table, entry).error, cannotCreate);
 
-    QCOMPARE(special.check(), QString());
+    QCOMPARE(notRegular.check(), QString());
     QCOMPARE(entries(dir.path()), QStringList{HallOfFameFileName});
 }
 
 // The defaults without a word; saving is refused.
-void SpecialFilesTest::settingsAreNeverOpened()
+void NonRegularFilesTest::settingsAreNeverOpened()
 {
-    QFETCH(Special, kind);
+    QFETCH(NotRegular, kind);
     QFETCH(QString, reason);
     const HangGuard guard;
     QTemporaryDir dir;
     const QString path = DataFolder(dir.path()).settingsFile();
-    const SpecialFile special(kind, path);
-    if (!special.failure().isEmpty())
-        QSKIP(qPrintable(special.failure()));
+    const NonRegularFile notRegular(kind, path);
+    if (!notRegular.failure().isEmpty())
+        QSKIP(qPrintable(notRegular.failure()));
 
     QVERIFY(!readSettingsFile(path).has_value());
     QString why;
     QCOMPARE(writeSettingsFile(path, {Settings::defaults(), 3}, &why), SettingsSave::CannotCreate);
     QCOMPARE(why, reason);
 
-    QCOMPARE(special.check(), QString());
+    QCOMPARE(notRegular.check(), QString());
     QCOMPARE(entries(dir.path()), QStringList{SettingsFileName});
 }
 
-void SpecialFilesTest::gameStartsAndPlaysBesideThem_data()
+void NonRegularFilesTest::gameStartsAndPlaysBesideThem_data()
 {
-    QTest::addColumn<Special>("kind");
-    QTest::newRow("FIFOs") << Special::Fifo;
-    QTest::newRow("sockets") << Special::Socket;
-    QTest::newRow("folders") << Special::Directory;
-    QTest::newRow("links to a device") << Special::LinkToDevice;
+    QTest::addColumn<NotRegular>("kind");
+    QTest::newRow("FIFOs") << NotRegular::Fifo;
+    QTest::newRow("sockets") << NotRegular::Socket;
+    QTest::newRow("folders") << NotRegular::Directory;
+    QTest::newRow("links to a device") << NotRegular::LinkToDevice;
 }
 
-// Both files are special: the game starts with the default settings, tells only of the hall
+// Neither file is a regular file: the game starts with the default settings, tells only of the hall
 // of fame, and plays on; every new game tells again, and a place cannot be saved.
-void SpecialFilesTest::gameStartsAndPlaysBesideThem()
+void NonRegularFilesTest::gameStartsAndPlaysBesideThem()
 {
-    QFETCH(Special, kind);
+    QFETCH(NotRegular, kind);
     const HangGuard guard;
     EngineFixture f(false);
     const DataFolder folder(f.dir.path());
-    const SpecialFile hall(kind, folder.hallOfFameFile());
-    const SpecialFile settings(kind, folder.settingsFile());
+    const NonRegularFile hall(kind, folder.hallOfFameFile());
+    const NonRegularFile settings(kind, folder.settingsFile());
     if (!hall.failure().isEmpty() || !settings.failure().isEmpty())
         QSKIP(qPrintable(hall.failure() + settings.failure()));
 
@@ -172,7 +172,7 @@ void SpecialFilesTest::gameStartsAndPlaysBesideThem()
     QCOMPARE(entries(f.dir.path()), (QStringList{HallOfFameFileName, SettingsFileName}));
 }
 
-void SpecialFilesTest::linkToAFileIsFollowed_data()
+void NonRegularFilesTest::linkToAFileIsFollowed_data()
 {
     QTest::addColumn<QString>("link");
     QTest::newRow("absolute link") << "ABSOLUTE";
@@ -182,7 +182,7 @@ void SpecialFilesTest::linkToAFileIsFollowed_data()
 
 // Editors do the same: the file the link points to is replaced, beside itself, and the link
 // stays a link.
-void SpecialFilesTest::linkToAFileIsFollowed()
+void NonRegularFilesTest::linkToAFileIsFollowed()
 {
     QFETCH(QString, link);
     QTemporaryDir base;
@@ -219,5 +219,5 @@ void SpecialFilesTest::linkToAFileIsFollowed()
     QCOMPARE(entries(folder.path()), (QStringList{HallOfFameFileName, SettingsFileName}));
 }
 
-QTEST_GUILESS_MAIN(SpecialFilesTest)
-#include "tst_robustness_specialfiles.moc"
+QTEST_GUILESS_MAIN(NonRegularFilesTest)
+#include "tst_robustness_nonregular_files.moc"
