@@ -2,6 +2,7 @@
 
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
+#include "ui/WindowFrames.h"
 #include "ui_HallOfFameWindow.h"
 
 #include <QLocale>
@@ -118,8 +119,7 @@ Qt::WindowFlags HallOfFameWindow::frame(bool onTop)
 #else
     const Qt::WindowType type = onTop ? Qt::Tool : Qt::Window;
 #endif
-    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                            | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = type | WindowFrames::FixedFrameHints;
     if (onTop)
         flags |= Qt::WindowStaysOnTopHint;
     return flags;

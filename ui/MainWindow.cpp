@@ -39,6 +39,7 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     for (auto [button, glyph] : glyphs)
         button->setIcon(pictureIcon(QLatin1String(glyph)));
     ui_->banner->setPixmap(picture(QStringLiteral("logo"), devicePixelRatioF()));
+    ui_->background->setPixmap(picture(QStringLiteral("background"), devicePixelRatioF()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui_->centralWidget->setFixedSize(595, 346);
@@ -73,8 +74,6 @@ Cell MainWindow::cursorCell() const
 
 void MainWindow::activateCell(Cell cell)
 {
-    if (cellButton(cell)->isHidden())
-        return;
     run([cell](Game& g) { g.clickCell(cell); });
 }
 
@@ -226,12 +225,8 @@ void MainWindow::hallOfFameHidden()
     ui_->hallOfFameButton->setChecked(false);
 }
 
-// The background shows only through holes, and there are none yet: it is read just after
-// the window first appears, which keeps its decoding out of the start.
-QPixmap MainWindow::backgroundPicture()
+QPixmap MainWindow::backgroundPicture() const
 {
-    if (ui_->background->pixmap().isNull())
-        ui_->background->setPixmap(picture(QStringLiteral("background"), devicePixelRatioF()));
     return ui_->background->pixmap();
 }
 
@@ -241,7 +236,6 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!centred_) {
         centred_ = true;
         WindowFrames::centerOnScreen(this);
-        QTimer::singleShot(0, this, &MainWindow::backgroundPicture);
         ui_->board->setFocus();
     }
     redrawColourOrder();

@@ -51,8 +51,8 @@ public:
     // the player can make room and try again, or leave by the close box.
     void exitGame();
     void redrawColourOrder();
-    // The board's background, read the first time it is asked for.
-    QPixmap backgroundPicture();
+    // The board's background picture; the board draws it only through holes.
+    QPixmap backgroundPicture() const;
     // The hall of fame was hidden: its button is released.
     void hallOfFameHidden();
 

@@ -140,7 +140,7 @@ void MainWindow::describeCursorCell()
 // them; drawing them anew mends that.
 void MainWindow::redrawColourOrder()
 {
-    renderColourOrder(gameView(game_.state()));
+    renderColourOrder(shown_ ? *shown_ : gameView(game_.state()));
 }
 
 // The blink timer runs only while it can change something: with the option on and the

@@ -75,15 +75,13 @@ namespace WindowFrames {
 
 void fixedDialog(QWidget* window)
 {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Dialog | FixedFrameHints);
     window->setFixedSize(window->size());
 }
 
 void toolWindow(QWidget* window)
 {
-    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Tool | FixedFrameHints);
     window->setFixedSize(window->size());
 }
 

@@ -2,8 +2,14 @@
 
 class QWidget;
 
+#include <Qt>
+
 // The frames and places of the game's windows.
 namespace WindowFrames {
+// A frame of fixed size with a title and a close box, and no other buttons.
+constexpr Qt::WindowFlags FixedFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 void fixedDialog(QWidget* window);  // title bar with a close box only
 void toolWindow(QWidget* window);   // small caption with a close box
 
