@@ -2,6 +2,7 @@
 
 #include "RunAsNobody.h"
 #include "SmallTmpfs.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ public:
             }
         }
         for (auto file = oldFiles.cbegin(); file != oldFiles.cend(); ++file) {
-            if (!write(dir_.filePath(file.key()), file.value())) {
+            if (!writeFile(dir_.filePath(file.key()), file.value())) {
                 unavailable_ = QStringLiteral("cannot write %1").arg(file.key());
                 return;
             }
@@ -104,12 +105,6 @@ private:
     static constexpr QFile::Permissions WriteAll = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     static constexpr QFile::Permissions FileReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     static constexpr QFile::Permissions FileReadWrite = FileReadOnly | QFile::WriteOwner;
-
-    static bool write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
 
     void setFilePermissions(QFile::Permissions permissions)
     {

@@ -1,4 +1,5 @@
 #include "FaultyDataDirectory.h"
+#include "TestFiles.h"
 
 #include "engine/EngineFixture.h"
 #include "records/DataFolder.h"
@@ -49,12 +50,6 @@ QMap<QString, QByteArray> oldFiles()
 {
     return {{HallOfFameFileName, encodeHallOfFame(oldHallOfFame())},
             {SettingsFileName, encodeSettingsFile(oldSettings())}};
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 constexpr unsigned NobodyId = 65534;
@@ -133,16 +128,16 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles()
     QVERIFY2(hall.error.endsWith("): " + reason), qPrintable(hall.error));
     QCOMPARE(settings, settingsResult);
     QCOMPARE(settingsReason, reason);
-    QCOMPARE(readBytes(hallPath), encodeHallOfFame(oldHallOfFame()));
-    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(readFile(settingsPath), encodeSettingsFile(oldSettings()));
     QCOMPARE(dir.fileNames(), QStringList(oldFiles().keys()));
 
     // Nothing the failed saves left behind stands in the way once the fault is gone.
     const FileResult hallAgain = saveHallOfFame(hallPath, newHall);
     QVERIFY2(hallAgain.ok, qPrintable(hallAgain.error));
     QCOMPARE(writeSettingsFile(settingsPath, newSettings), SettingsSave::Saved);
-    QCOMPARE(readBytes(hallPath), encodeHallOfFame(newHall));
-    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(newSettings));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(newHall));
+    QCOMPARE(readFile(settingsPath), encodeSettingsFile(newSettings));
 }
 
 void FaultsTest::oldFilesStillLoad_data()
@@ -171,8 +166,8 @@ void FaultsTest::oldFilesStillLoad()
     QCOMPARE(encodeHallOfFame(hall), encodeHallOfFame(oldHallOfFame()));
     QVERIFY(settings.has_value());
     QCOMPARE(encodeSettingsFile(*settings), encodeSettingsFile(oldSettings()));
-    QCOMPARE(readBytes(hallPath), encodeHallOfFame(oldHallOfFame()));
-    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(readFile(settingsPath), encodeSettingsFile(oldSettings()));
 }
 
 void FaultsTest::missingHallOfFameIsNotLeftHalfMade_data()
@@ -207,7 +202,7 @@ void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
 
     const FileResult createdLater = loadHallOfFame(hallPath, hall, Today);
     QVERIFY2(createdLater.ok, qPrintable(createdLater.error));
-    QCOMPARE(readBytes(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
 }
 
 // No temporary file can be made beside them, but the files are the player's: both are
@@ -299,8 +294,8 @@ void FaultsTest::replacedFileKeepsModeAndOwner()
     QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok);
     QCOMPARE(writeSettingsFile(settingsPath, oldSettings()), SettingsSave::Saved);
 
-    QCOMPARE(readBytes(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
-    QCOMPARE(readBytes(settingsPath), encodeSettingsFile(oldSettings()));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
+    QCOMPARE(readFile(settingsPath), encodeSettingsFile(oldSettings()));
     for (const QString& path : {hallPath, settingsPath}) {
         struct stat st;
         QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);

@@ -1,6 +1,7 @@
 #include "HangGuard.h"
 #include "RunAsNobody.h"
 #include "NonRegularFile.h"
+#include "TestFiles.h"
 
 #include "engine/EngineFixture.h"
 #include "records/HallOfFameFile.h"
@@ -28,11 +29,6 @@ const QDate Today(2026, 12, 22);
 QString lockPath(const QString& folder)
 {
     return QDir(folder).filePath(QLatin1String(SaveLockName));
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 // "name points" for each place, best first.

@@ -1,5 +1,6 @@
 #include "HangGuard.h"
 #include "NonRegularFile.h"
+#include "TestFiles.h"
 
 #include "engine/EngineFixture.h"
 #include "records/HallOfFameFile.h"
@@ -38,11 +39,6 @@ void nonRegularRows()
     QTest::newRow("link to a device") << NotRegular::LinkToDevice << NotAFile;
     QTest::newRow("link to a folder") << NotRegular::LinkToDirectory << AFolder;
     QTest::newRow("link to nothing") << NotRegular::LinkToNothing << QStringLiteral("A link nem létező fájlra mutat");
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 // What a link holds, as written.

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 #include "records/SettingsFile.h"
@@ -16,12 +17,6 @@
 Q_DECLARE_METATYPE(NotRegular)
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a message box said, and in which kind of box.
 struct Said {

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 #include "records/SettingsFile.h"
@@ -16,12 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const char* const SoundBoxes[] = {"stepSoundBox",        "jumpSoundBox",     "hallOfFameSoundBox", "skipSoundBox",
                                   "giftArrivalSoundBox", "goodGiftSoundBox", "badGiftSoundBox"};
