@@ -7,8 +7,8 @@
 // The cell code of every cell.
 class Board {
 public:
-    quint8& operator[](Cell cell) { return codes_[index(cell)]; }
-    quint8 operator[](Cell cell) const { return codes_[index(cell)]; }
+    quint8& operator[](Cell cell) { return codes_[cellIndex(cell)]; }
+    quint8 operator[](Cell cell) const { return codes_[cellIndex(cell)]; }
 
     void clear() { codes_.fill(EmptyCell); }
     int count(quint8 code) const;
@@ -26,7 +26,5 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    static int index(Cell cell) { return (cell.col - 1) * BoardSize + (cell.row - 1); }
-
     std::array<quint8, BoardSize * BoardSize> codes_{};
 };

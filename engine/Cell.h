@@ -16,6 +16,12 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// Where a cell stands in a table of all the cells, column by column.
+constexpr int cellIndex(Cell cell)
+{
+    return (cell.col - 1) * BoardSize + (cell.row - 1);
+}
+
 // What a cell holds.
 enum CellCode : quint8 {
     EmptyCell = 0,

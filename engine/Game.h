@@ -68,8 +68,10 @@ private:
     void drawColourOrder();
     void advanceTurn();
     void moveSelectedTo(Cell from, Cell to);
-    bool tryMove(Cell from, Cell to);
+    // target: what the cell moved to holds, a gift or nothing.
+    bool tryMove(Cell from, Cell to, quint8 target);
     void endGameForLackOfLife(Cell target);
+    void finishGame();
     void endGame();
     StatisticsTexts statisticsTexts() const;
 

@@ -2,7 +2,16 @@
 
 #include <QTime>
 
-GameRandom::GameRandom() : GameRandom(&GameRandom::millisecondsSinceMidnight) {}
+namespace {
+
+quint32 millisecondsSinceMidnight()
+{
+    return quint32(QTime::currentTime().msecsSinceStartOfDay());
+}
+
+}  // namespace
+
+GameRandom::GameRandom() : GameRandom(&millisecondsSinceMidnight) {}
 
 GameRandom::GameRandom(Clock clock) : clock_(std::move(clock)) { seedFromClock(); }
 
@@ -14,8 +23,3 @@ int GameRandom::random(int n)
 }
 
 void GameRandom::seedFromClock() { generator_.seed(clock_()); }
-
-quint32 GameRandom::millisecondsSinceMidnight()
-{
-    return quint32(QTime::currentTime().msecsSinceStartOfDay());
-}

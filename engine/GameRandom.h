@@ -17,7 +17,6 @@ public:
     int random(int n);
     void seedFromClock();
 
-    static quint32 millisecondsSinceMidnight();
 
 private:
     Clock clock_;

@@ -68,7 +68,7 @@ GameView gameView(const GameState& state)
 {
     GameView view;
     state.board.forEachCell([&](Cell cell) {
-        view.cells[(cell.col - 1) * BoardSize + (cell.row - 1)] = cellView(state, cell);
+        view.cells[cellIndex(cell)] = cellView(state, cell);
     });
     for (int p = 0; p < ColourCount; ++p)
         view.colourOrder[p] = state.colourOrder[p] >= 1 ? ballPicture(state.colourOrder[p]) : NoPicture;

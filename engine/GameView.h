@@ -48,7 +48,7 @@ struct GameView {
     bool soundOn = true;
     bool blinking = false;  // the blink timer has something to do
 
-    const CellView& cell(Cell c) const { return cells[(c.col - 1) * BoardSize + (c.row - 1)]; }
+    const CellView& cell(Cell c) const { return cells[cellIndex(c)]; }
 };
 
 GameView gameView(const GameState& state);

@@ -51,7 +51,7 @@ void Game::moveSelectedTo(Cell from, Cell to)
     const quint8 target = state_.board[to];
     if (target != EmptyCell && !isGift(target))
         return;
-    if (!tryMove(from, to))
+    if (!tryMove(from, to, target))
         return;
 
     if (target == ChoiceGift)
@@ -69,9 +69,9 @@ void Game::moveSelectedTo(Cell from, Cell to)
     state_.lastGain = gain;
 }
 
-bool Game::tryMove(Cell from, Cell to)
+bool Game::tryMove(Cell from, Cell to, quint8 target)
 {
-    const quint8 gift = isGift(state_.board[to]) ? state_.board[to] : 0;
+    const quint8 gift = isGift(target) ? target : 0;
     const int dc = to.col - from.col;
     const int dr = to.row - from.row;
     bool moved = false;
@@ -118,9 +118,15 @@ bool Game::tryMove(Cell from, Cell to)
 
 void Game::endGameForLackOfLife(Cell target)
 {
+    state_.fatalStep = FatalStep{target, state_.currentColour(), state_.board[target]};
+    finishGame();
+}
+
+// A game counts once it has had a move.
+void Game::finishGame()
+{
     if (state_.moveCount != 0)
         ++state_.gameNumber;
-    state_.fatalStep = FatalStep{target, state_.currentColour(), state_.board[target]};
     endGame();
     newGame();
 }
@@ -134,11 +140,8 @@ void Game::skipColour()
     --state_.giftCountdown;
     if (state_.life <= 0) {
         // The new game starts at the first position, so the turn need not move on.
-        if (state_.moveCount != 0)
-            ++state_.gameNumber;
         state_.life = 0;
-        endGame();
-        newGame();
+        finishGame();
     } else {
         advanceTurn();
     }
@@ -148,8 +151,5 @@ void Game::skipColour()
 void Game::restart()
 {
     playSound(Sound::Click);
-    if (state_.moveCount != 0)
-        ++state_.gameNumber;
-    endGame();
-    newGame();
+    finishGame();
 }

@@ -86,7 +86,7 @@ std::optional<StoredSettings> readSettingsFile(const QString& path)
 
 SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, QString* reason)
 {
-    // The lock keeps two games from writing in place at once where the folder is read-only.
+    // Under the lock, a game that starts meanwhile does not take the temporary for a stale one.
     const SaveLock lock(SaveLock::folderOf(path));
     const ReplaceResult result = replaceFile(path, encodeSettingsFile(stored));
     if (reason)

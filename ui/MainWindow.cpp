@@ -19,11 +19,6 @@ constexpr int ClockInterval = 1000;
 constexpr int BlinkInterval = 460;
 constexpr int GiftInterval = 2500;
 
-int cellIndex(Cell cell)
-{
-    return (cell.col - 1) * BoardSize + (cell.row - 1);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* parent)
