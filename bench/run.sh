@@ -78,8 +78,11 @@ command_of() { # game|bare [data folder]
     if [ "$1" = game ]; then echo "$game --data-dir ${2:-$work/with-settings}"; else echo "$bare"; fi
 }
 
-startup() { "$probe" startup -- $(command_of "$1") | record start-up "$1" "$2" startup_ms; }
-startup_2x() { QT_SCALE_FACTOR=2 "$probe" startup -- $(command_of "$1") | record start-up-2x "$1" "$2" startup_ms; }
+startup_at() { # scale figure-suffix program pair
+    QT_SCALE_FACTOR=$1 "$probe" startup -- $(command_of "$3") | record "start-up$2" "$3" "$4" startup_ms
+}
+startup() { startup_at 1 "" "$1" "$2"; }
+startup_2x() { startup_at 2 -2x "$1" "$2"; }
 memory_at() { # scale figure-suffix program pair
     QT_SCALE_FACTOR=$1 "$probe" memory 3000 -- $(command_of "$3") | awk '{ print $1, $2 / 1024 }' >"$work/memory"
     record "rss$2" "$3" "$4" rss_kb <"$work/memory"
@@ -126,7 +129,6 @@ idle() {
 }
 
 echo "warming up ..." >&2
-run=0
 "$probe" startup -- $(command_of game) >/dev/null
 "$probe" startup -- $(command_of bare) >/dev/null
 for run in $(seq "$runs"); do

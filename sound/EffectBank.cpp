@@ -4,7 +4,6 @@
 #include "sound/WaveFile.h"
 
 #include <QAudioSink>
-#include <QMediaDevices>
 #include <QResource>
 
 #include <algorithm>
@@ -44,9 +43,9 @@ EffectBank::~EffectBank()
         output_->stop();
 }
 
-void EffectBank::load()
+void EffectBank::load(const QAudioDevice& device)
 {
-    device_ = QMediaDevices::defaultAudioOutput();
+    device_ = device;
     for (const QString& name : effectNames()) {
         const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(name));
         const QByteArray image = resource.compressionAlgorithm() == QResource::NoCompression

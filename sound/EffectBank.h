@@ -28,8 +28,7 @@ public:
     EffectBank();
     ~EffectBank() override;
 
-    // On the default sound device, which must be there (hasAudioOutput()).
-    void load();
+    void load(const QAudioDevice& device);
     void play(const QString& effectName) override;
 
 private:

@@ -1,9 +1,9 @@
-// The effects module's entry point (EffectOutput.h); the rest of the module is EffectBank and
-// the device probe.
-#include "sound/AudioDeviceProbe.h"
+// The effects module's entry point (EffectOutput.h); the rest of the module is EffectBank.
 #include "sound/EffectBank.h"
 #include "sound/EffectOutput.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QtGlobal>
 
 #include <memory>
@@ -11,11 +11,13 @@
 
 extern "C" Q_DECL_EXPORT EffectOutput* bimbula_open_effect_output_1()
 {
-    // An output without a device would only print warnings.
-    if (!hasAudioOutput())
+    // An output without a device would only print warnings. Without a sound server the
+    // audio back end complains on the way to that answer; the caller keeps it quiet.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
         return nullptr;
     auto bank = std::make_unique<EffectBank>();
-    bank->load();
+    bank->load(device);
     return bank.release();
 }
 

@@ -14,12 +14,10 @@ rm -rf "$dir"
 # Debian's build flags, hardening included. The executable goes to /usr/games, where
 # Debian keeps games; the game finds its layout from there all the same.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBULA_TESTS=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+bimbula_build "$dir" -DBIMBULA_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/bimbula_*.deb)
 echo "$deb"

@@ -1,4 +1,4 @@
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh, tools/package.sh and the scripts under bench/.
 #   bimbula_install_missing [PACKAGE...]   installs the packages the build needs, and any named,
 #                                          that are not installed yet (through sudo when not root)
 #   bimbula_build BUILD_DIR [CMAKE_ARG...]  configures and builds everything in BUILD_DIR

@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-ServerClicks::ServerClicks(QWidget& window) : window_(window)
+ServerClicks::ServerClicks(QWidget& window)
 {
     x_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x_)) {

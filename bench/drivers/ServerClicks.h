@@ -25,7 +25,6 @@ private:
     bool waitForDamage(int withinMs);
     void settle();
 
-    QWidget& window_;
     xcb_connection_t* x_ = nullptr;
     unsigned damage_ = 0;
     unsigned char damageEvent_ = 0;

@@ -118,25 +118,36 @@ int startup(char** argv)
     return 0;
 }
 
-// The first number after the label on a line of a /proc file.
-long long readField(const std::string& path, const std::string& label)
-{
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, label.size(), label) == 0)
-            return std::atoll(line.c_str() + label.size());
-    return -1;
-}
+// The "Label: number" lines of a /proc file, read at once; a label it lacks reads as -1.
+class ProcFields {
+public:
+    explicit ProcFields(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::string line;
+        while (std::getline(in, line))
+            if (const auto colon = line.find(':'); colon != std::string::npos)
+                values_[line.substr(0, colon + 1)] = std::atoll(line.c_str() + colon + 1);
+    }
+    long long operator[](const std::string& label) const
+    {
+        const auto found = values_.find(label);
+        return found == values_.end() ? -1 : found->second;
+    }
+
+private:
+    std::map<std::string, long long> values_;
+};
 
 int memory(char** argv, int afterMs)
 {
     const pid_t pid = spawn(argv);
     std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
     const std::string rollup = "/proc/" + std::to_string(pid) + "/smaps_rollup";
-    const long long rss = readField(rollup, "Rss:");
-    const long long privateDirty = readField(rollup, "Private_Dirty:");
-    const long long pss = readField(rollup, "Pss:");
+    const ProcFields fields(rollup);
+    const long long rss = fields["Rss:"];
+    const long long privateDirty = fields["Private_Dirty:"];
+    const long long pss = fields["Pss:"];
     end(pid);
     if (rss < 0 || privateDirty < 0 || pss < 0)
         fail("the program ended before it was measured");
@@ -163,8 +174,9 @@ std::map<std::string, Usage> threadUsage(pid_t pid)
         const std::string task = tasks + "/" + entry->d_name;
         Usage& usage = threads[entry->d_name];
         std::ifstream(task + "/schedstat") >> usage.cpuNs;
-        usage.switches = std::max(0LL, readField(task + "/status", "voluntary_ctxt_switches:"))
-            + std::max(0LL, readField(task + "/status", "nonvoluntary_ctxt_switches:"));
+        const ProcFields status(task + "/status");
+        usage.switches = std::max(0LL, status["voluntary_ctxt_switches:"])
+            + std::max(0LL, status["nonvoluntary_ctxt_switches:"]);
     }
     closedir(dir);
     return threads;
