@@ -45,8 +45,8 @@ GameWindows::~GameWindows() = default;
 void GameWindows::connectWindows()
 {
     MainWindow& main = *main_;
-    QObject::connect(&main, &MainWindow::rendered, hallOfFame_.get(), &HallOfFameWindow::render);
-    QObject::connect(&main, &MainWindow::rendered, settings_.get(), &SettingsDialog::render);
+    QObject::connect(&main, &MainWindow::settingsChanged, hallOfFame_.get(), &HallOfFameWindow::render);
+    QObject::connect(&main, &MainWindow::settingsChanged, settings_.get(), &SettingsDialog::render);
     QObject::connect(&main, &MainWindow::hallOfFameToggled, hallOfFame_.get(), [this](bool shown) {
         if (shown)
             hallOfFame_->showList();

@@ -40,7 +40,8 @@ public:
     void run(const std::function<void(Game&)>& command);
     // A command that changes the settings: every change takes effect at once.
     void editSettings(const std::function<void(Settings&)>& edit);
-    // Brings the window in line with the game; the other windows follow on rendered().
+    // Brings the window in line with the game; the windows that show settings follow on
+    // settingsChanged().
     void render();
     void showProblems();
     void startTimers();
@@ -61,7 +62,7 @@ signals:
     void settingsRequested();
     void helpRequested();
     void aboutRequested();
-    void rendered();
+    void settingsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -95,4 +96,5 @@ private:
     bool timersStarted_ = false;
     bool centred_ = false;
     std::optional<GameView> shown_;  // what the widgets show now, so a render touches only what changed
+    std::optional<Settings> shownSettings_;  // what the other windows show, likewise
 };

@@ -53,7 +53,11 @@ void MainWindow::render()
     shown_ = view;
     if (cursorCellChanged)
         describeCursorCell();
-    emit rendered();
+    // A clock tick changes no setting: the other windows are told only of a change.
+    if (shownSettings_ != game_.state().settings) {
+        shownSettings_ = game_.state().settings;
+        emit settingsChanged();
+    }
 }
 
 void MainWindow::renderBoard(const GameView& view)
