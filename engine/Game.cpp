@@ -2,7 +2,6 @@
 
 #include "records/SaveLock.h"
 
-#include <QDir>
 
 Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data) {}
 
@@ -37,19 +36,11 @@ SettingsSave Game::saveSettings()
     // A game with a move counts once it ends; saving counts it already.
     if (state_.moveCount > 0)
         ++stored.gameNumber;
-    QString reason;
-    const SettingsSave result = writeSettingsFile(data_.settingsFile(), stored, &reason);
-    switch (result) {
-    case SettingsSave::Saved:
-        break;
-    case SettingsSave::CannotCreate:
-        report(Problem::Notice,
-               QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt."));
-        break;
-    case SettingsSave::WriteFailed:
-        report(Problem::FileError, QStringLiteral("Nem lehet menteni a beállításokat (%1): %2")
-                                       .arg(QDir::toNativeSeparators(data_.settingsFile()), reason));
-        break;
+    int error = 0;
+    const SettingsSave result = writeSettingsFile(data_.settingsFile(), stored, &error);
+    if (result != SettingsSave::Saved) {
+        const auto step = result == SettingsSave::CannotCreate ? FileProblem::Step::Create : FileProblem::Step::Save;
+        problems_.append({step, DataFile::SettingsFile, data_.settingsFile(), error, 0});
     }
     return result;
 }
@@ -75,9 +66,9 @@ void Game::previewSound(Sound sound)
         host_.playEffect(QString::fromLatin1(soundRule(sound).effect));
 }
 
-QList<Problem> Game::takeProblems()
+QList<FileProblem> Game::takeProblems()
 {
-    QList<Problem> problems;
+    QList<FileProblem> problems;
     problems.swap(problems_);
     return problems;
 }

@@ -3,8 +3,8 @@
 #include "engine/GameHost.h"
 #include "engine/GameRandom.h"
 #include "engine/GameState.h"
-#include "engine/Problem.h"
 #include "engine/Sound.h"
+#include "records/FileError.h"
 #include "records/DataFolder.h"
 #include "records/SettingsFile.h"
 
@@ -54,7 +54,7 @@ public:
     void previewSound(Sound sound);
 
     // What went wrong since the last call.
-    QList<Problem> takeProblems();
+    QList<FileProblem> takeProblems();
 
     // A fresh number of moves and skips until the next gift.
     void drawGiftCountdown(int rarity);
@@ -62,7 +62,6 @@ public:
 private:
     int random(int n) { return random_.random(n); }
     Cell randomCell();
-    void report(Problem::Kind kind, const QString& text) { problems_.append({kind, text}); }
 
     void placeBalls();
     void drawColourOrder();
@@ -73,7 +72,7 @@ private:
     void endGameForLackOfLife(Cell target);
     void finishGame();
     void endGame();
-    StatisticsTexts statisticsTexts() const;
+    GameStatistics statistics() const;
 
     void applyGift(quint8 code);
     void takeChoiceGift();
@@ -90,5 +89,5 @@ private:
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     GameRandom random_;
     GameState state_;
-    QList<Problem> problems_;
+    QList<FileProblem> problems_;
 };

@@ -1,6 +1,5 @@
 #include "engine/Game.h"
 
-#include "engine/TextFormats.h"
 #include "records/HallOfFameFile.h"
 #include "records/HallOfFameRules.h"
 
@@ -9,7 +8,7 @@ void Game::endGame()
     const int place = findPlace(state_.score, state_.hallOfFame);
     if (place >= 1) {
         playSound(Sound::HallOfFamePlace);
-        const NameRequest request{state_.lastPlayerName, scoreText(state_.score), placeSentence(place)};
+        const NameRequest request{state_.lastPlayerName, state_.score, place};
         state_.lastPlayerName = host_.askPlayerName(request);
         std::optional<HallOfFameEntry> entry;
         if (!state_.lastPlayerName.isEmpty())
@@ -18,26 +17,20 @@ void Game::endGame()
         saveHallOfFame(entry);
         host_.hallOfFameChanged(state_.hallOfFame);
     } else if (state_.life == 0) {
-        host_.showStatistics(statisticsTexts());
+        host_.showStatistics(statistics());
     }
 }
 
-StatisticsTexts Game::statisticsTexts() const
+GameStatistics Game::statistics() const
 {
-    return StatisticsTexts{
-        QStringLiteral("A ") + zeroPad(state_.gameNumber, 3) + QStringLiteral(". játékról"),
-        QString::number(state_.score).rightJustified(5, QLatin1Char('0')),
-        zeroPad(state_.moveCount, 3),
-        zeroPad(state_.holesOnBoard, 3) + QStringLiteral(" / ") + zeroPad(state_.holesMade, 3),
-        clockText(state_.gameTime),
-    };
+    return {state_.gameNumber, state_.score, state_.moveCount, state_.holesOnBoard, state_.holesMade, state_.gameTime};
 }
 
 void Game::loadHallOfFame()
 {
     const FileResult result = ::loadHallOfFame(data_.hallOfFameFile(), state_.hallOfFame, today_());
-    if (!result.ok) {
-        report(Problem::FileError, result.error);
+    if (!result.ok()) {
+        problems_.append(*result.problem);
         return;
     }
     const HallOfFame& table = state_.hallOfFame;
@@ -51,6 +44,6 @@ void Game::loadHallOfFame()
 void Game::saveHallOfFame(const std::optional<HallOfFameEntry>& entry)
 {
     const FileResult result = saveHallOfFameEntry(data_.hallOfFameFile(), state_.hallOfFame, entry);
-    if (!result.ok)
-        report(Problem::FileError, result.error);
+    if (!result.ok())
+        problems_.append(*result.problem);
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "engine/GameState.h"
 #include "records/HallOfFame.h"
 
 #include <QString>
 
 struct NameRequest {
-    QString name;           // the edit box's text to start with
-    QString score;          // six-digit score
-    QString placeSentence;  // "Ön a legjobbak listájának N. helyére került!"
+    QString name;  // the edit box's text to start with
+    qint32 score = 0;
+    int place = 0;  // 1..10, the place the score earns
 };
 
 // The statistics window's figures of a game that ran out of life.
-struct StatisticsTexts {
-    QString gameNumber, score, moves, holes, gameTime;
+struct GameStatistics {
+    quint16 gameNumber = 0;
+    qint32 score = 0;
+    quint8 moves = 0, holesOnBoard = 0, holesMade = 0;
+    PlayClock gameTime;
 };
 
 // What the game needs from the windows around it: effects and modal dialogs. Each dialog
@@ -25,6 +29,6 @@ public:
     virtual int chooseGift() = 0;                       // 0..4: the fixed gift picked
     virtual void showPrize(quint8 gift) = 0;            // what the crate held
     virtual QString askPlayerName(const NameRequest& request) = 0;
-    virtual void showStatistics(const StatisticsTexts& texts) = 0;
+    virtual void showStatistics(const GameStatistics& statistics) = 0;
     virtual void hallOfFameChanged(const HallOfFame& table) = 0;
 };

@@ -21,6 +21,7 @@ struct StatusReading {
     PlayClock totalTime, gameTime;
     quint8 moveCount = 0, holesOnBoard = 0, holesMade = 0;
     quint16 gameNumber = 0;
+    bool operator==(const StatusReading&) const = default;
 };
 
 struct Selection {
@@ -40,6 +41,7 @@ struct FatalStep {
 struct HallOfFameFigures {
     qint32 record = 0;
     qint32 threshold = 0;
+    bool operator==(const HallOfFameFigures&) const = default;
 };
 
 // The life meter warns while it shows less than this.

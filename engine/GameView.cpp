@@ -1,7 +1,5 @@
 #include "engine/GameView.h"
 
-#include "engine/TextFormats.h"
-
 #include <QtMath>
 
 namespace {
@@ -25,8 +23,7 @@ CellView cellView(const GameState& state, Cell cell)
 GaugeView lifeGauge(const GameState& state)
 {
     const bool warning = state.lifeWarningLit;
-    return {state.lifeShown(), warning ? Colours::Red : Colours::Black, warning ? Colours::Maroon : Colours::White,
-            QStringLiteral("Ebben a játékban %1% volt a legmagasabb").arg(state.peakLife)};
+    return {state.lifeShown(), warning ? Colours::Red : Colours::Black, warning ? Colours::Maroon : Colours::White};
 }
 
 int freeCellsLeft(const GameState& state)
@@ -37,16 +34,7 @@ int freeCellsLeft(const GameState& state)
 GaugeView freeCellsGauge(const GameState& state)
 {
     // Formed in integers, then scaled; an exact half never occurs.
-    return {qRound(freeCellsLeft(state) * 100 * (1.0 / AvailableCells)), Colours::Black, Colours::White, {}};
-}
-
-QString statusText(const StatusReading& r)
-{
-    return QStringLiteral("Teljes játékidő: ") + clockText(r.totalTime)
-           + QStringLiteral("  ·  Aktuális játék ideje: ") + clockText(r.gameTime)
-           + QStringLiteral("  ·  Lépések: ") + zeroPad(r.moveCount, 3)
-           + QStringLiteral("  ·  Lyukak: ") + zeroPad(r.holesOnBoard, 2) + u'/' + zeroPad(r.holesMade, 2)
-           + QStringLiteral("  ·  Játék száma: ") + zeroPad(r.gameNumber, 5);
+    return {qRound(freeCellsLeft(state) * 100 * (1.0 / AvailableCells)), Colours::Black, Colours::White};
 }
 
 }  // namespace
@@ -59,9 +47,7 @@ GaugeView recordGauge(qint32 score, double record)
     int value = int(std::clamp<long double>(share, 0, 100));
     if (value == 100 && score < record)
         value = 99;
-    if (value == 100)
-        return {value, Colours::Lime, Colours::White, QStringLiteral("Ön a rekorder!")};
-    return {value, Colours::Black, Colours::White, QStringLiteral("Hány százaléka az Ön pontja a rekordpontnak")};
+    return {value, value == 100 ? Colours::Lime : Colours::Black, Colours::White};
 }
 
 GameView gameView(const GameState& state)
@@ -78,16 +64,13 @@ GameView gameView(const GameState& state)
     view.freeCellsGauge = freeCellsGauge(state);
     view.recordGauge = recordGauge(state.score, state.hallOfFame.front().points);
 
-    view.score = scoreText(state.score);
-    view.lastGain = QStringLiteral("+ %1").arg(state.lastGain);
-    view.freeCells = QStringLiteral("Elérhető mezők: %1 db.").arg(freeCellsLeft(state));
-    if (state.hallOfFameFigures) {
-        view.scoreHint = QStringLiteral("Rekordpont: %1").arg(state.hallOfFameFigures->record);
-        view.hallOfFameHint = QStringLiteral("Ahhoz, hogy felkerüljön a listára\n%1 pontot kell elérnie.")
-                                  .arg(state.hallOfFameFigures->threshold);
-    }
-    if (state.status)
-        view.status = statusText(*state.status);
+    view.peakLife = state.peakLife;
+    view.recordHolder = view.recordGauge.value == 100;
+    view.score = state.score;
+    view.lastGain = state.lastGain;
+    view.freeCells = freeCellsLeft(state);
+    view.hallOfFameFigures = state.hallOfFameFigures;
+    view.status = state.status;
 
     const Settings& settings = state.settings;
     view.background = settings.background;

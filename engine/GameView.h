@@ -2,10 +2,11 @@
 
 #include "engine/GameState.h"
 
-#include <QString>
 #include <array>
+#include <optional>
 
-// What the main window shows, derived from the game's state.
+// What the main window shows, derived from the game's state: pictures, values and colours, and
+// the figures its texts are made of; the words are the window's.
 
 struct CellView {
     int picture = NoPicture;
@@ -31,7 +32,6 @@ struct GaugeView {
     int value = 0;  // 0..100
     Rgb bar = Colours::Black;
     Rgb back = Colours::White;
-    QString hint;
     bool operator==(const GaugeView&) const = default;
 };
 
@@ -41,7 +41,13 @@ struct GameView {
     int turn = 1;
 
     GaugeView lifeGauge, freeCellsGauge, recordGauge;
-    QString score, scoreHint, lastGain, freeCells, hallOfFameHint, status;
+    int peakLife = 0;           // this game's highest life, the life meter's hint
+    bool recordHolder = false;  // the score has reached the record
+    qint32 score = 0;
+    qint32 lastGain = 0;
+    int freeCells = 0;          // cells a ball may still enter
+    std::optional<HallOfFameFigures> hallOfFameFigures;  // none until the hall of fame was read
+    std::optional<StatusReading> status;                 // none before the clock's first tick
 
     bool background = true;
     bool statusLine = true;
@@ -53,5 +59,6 @@ struct GameView {
 
 GameView gameView(const GameState& state);
 
-// The record gauge: the score as a share of the record, in percent.
+// The record gauge: the score as a share of the record, in percent; 100 only for the record
+// holder.
 GaugeView recordGauge(qint32 score, double record);

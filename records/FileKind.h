@@ -2,7 +2,7 @@
 
 // POSIX only: what stands at a data file's name, found without opening anything.
 
-#include "records/FileReason.h"
+#include "records/FileError.h"
 
 #include <cerrno>
 #include <sys/stat.h>

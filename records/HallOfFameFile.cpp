@@ -7,7 +7,6 @@
 #include "records/ReplaceFile.h"
 #include "records/SaveLock.h"
 
-#include <QDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -40,9 +39,9 @@ void writeDouble(char* bytes, double value)
     qToLittleEndian(bits, bytes);
 }
 
-FileResult failure(const QString& text, const QString& path, const QString& reason)
+FileResult failure(FileProblem::Step step, const QString& path, int error)
 {
-    return {false, text.arg(QDir::toNativeSeparators(path), reason)};
+    return {FileProblem{step, DataFile::HallOfFameFile, path, error, 0}};
 }
 
 } // namespace
@@ -106,13 +105,11 @@ FileResult replaceHallOfFame(const QString& path, const HallOfFame& table)
     case ReplaceResult::Replaced:
         return {};
     case ReplaceResult::CannotCreate:
-        return failure(QStringLiteral("Nem lehet létrehozni a legjobbak listáját (%1): %2"),
-                       path, result.reason);
+        return failure(FileProblem::Step::Create, path, result.error);
     case ReplaceResult::WriteFailed:
         break;
     }
-    return failure(QStringLiteral("Nem lehet menteni a legjobbak listáját (%1): %2"), path,
-                   result.reason);
+    return failure(FileProblem::Step::Save, path, result.error);
 }
 
 } // namespace
@@ -130,17 +127,12 @@ FileResult loadHallOfFame(const QString& path, HallOfFame& table, QDate today)
         }
     }
     if (read.outcome == ReadResult::CannotOpen)
-        return failure(QStringLiteral("Nem lehet megnyitni a legjobbak listáját (%1): %2"),
-                       path, read.reason);
+        return failure(FileProblem::Step::Open, path, read.error);
     const int complete = decodeRecords(read.bytes, table);
     if (read.outcome == ReadResult::ReadFailed)
-        return failure(QStringLiteral("Hiba a legjobbak listájának (%1) olvasása közben: %2"),
-                       path, read.reason);
+        return failure(FileProblem::Step::Read, path, read.error);
     if (complete < HallOfFameSize)
-        return failure(QStringLiteral("A legjobbak listája (%1) hiányos: %2"), path,
-                       QStringLiteral("%1 bejegyzés helyett csak %2 van benne.")
-                           .arg(HallOfFameSize)
-                           .arg(complete));
+        return {FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path, 0, complete}};
     return {};
 }
 

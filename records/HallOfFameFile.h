@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/FileError.h"
 #include "records/HallOfFame.h"
 
 #include <QByteArray>
@@ -9,11 +10,6 @@
 #include <optional>
 
 inline constexpr int HallOfFameRecordSize = 48;
-
-struct FileResult {
-    bool ok = true;
-    QString error;   // text for the error box
-};
 
 // Name bytes after the name and the filler are written as 0.
 QByteArray encodeHallOfFameEntry(const HallOfFameEntry& entry);

@@ -22,7 +22,3 @@ void insertEntry(HallOfFame& table, int place, HallOfFameEntry entry)
     table[place - 1] = std::move(entry);
 }
 
-QString placeSentence(int place)
-{
-    return QStringLiteral("Ön a legjobbak listájának %1. helyére került!").arg(place);
-}

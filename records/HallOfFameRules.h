@@ -13,5 +13,3 @@ int findPlace(qint32 score, const HallOfFame& table);
 // change nothing. Declining an empty name is the caller's decision.
 void insertEntry(HallOfFame& table, int place, HallOfFameEntry entry);
 
-// "Ön a legjobbak listájának 3. helyére került!"
-QString placeSentence(int place);

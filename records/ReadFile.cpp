@@ -1,6 +1,6 @@
 #include "records/ReadFile.h"
 
-#include "records/FileReason.h"
+#include "records/FileError.h"
 
 #include <QFile>
 
@@ -13,11 +13,11 @@
 ReadResult readRegularFile(const QString& path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    const auto cannotOpen = [](int error) { return ReadResult{ReadResult::CannotOpen, {}, fileErrorReason(error)}; };
+    const auto cannotOpen = [](int error) { return ReadResult{ReadResult::CannotOpen, {}, error}; };
     struct stat st;
     const int kind = lookUpRegularFile(name.constData(), st);
     if (kind == ENOENT)
-        return {ReadResult::Missing, {}, {}};
+        return {ReadResult::Missing, {}, 0};
     if (kind != 0)
         return cannotOpen(kind);
     // Non-blocking all the same, should a FIFO have taken the file's place since the look.
@@ -37,7 +37,7 @@ ReadResult readRegularFile(const QString& path, qint64 maxBytes)
             continue;
         if (n < 0) {
             result.outcome = ReadResult::ReadFailed;
-            result.reason = fileErrorReason(errno);
+            result.error = errno;
             break;
         }
         if (n == 0)
@@ -58,19 +58,19 @@ ReadResult readRegularFile(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return {ReadResult::Missing, {}, {}};
+        return {ReadResult::Missing, {}, 0};
     if (!info.isFile()) {
         const int why = info.isDir() ? EISDIR : info.isSymLink() && !info.exists() ? LinkToNothing : NotRegularFile;
-        return {ReadResult::CannotOpen, {}, fileErrorReason(why)};
+        return {ReadResult::CannotOpen, {}, why};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {ReadResult::CannotOpen, {}, file.errorString()};
+        return {ReadResult::CannotOpen, {}, systemError(file)};
     ReadResult result;
     result.bytes = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) {
         result.outcome = ReadResult::ReadFailed;
-        result.reason = file.errorString();
+        result.error = systemError(file);
     }
     return result;
 }

@@ -12,7 +12,7 @@ struct ReadResult {
     };
     Outcome outcome = Read;
     QByteArray bytes;
-    QString reason;  // why it failed, for the player
+    int error = 0;  // why it failed: an errno value, or one of FileError.h's
 };
 
 // At most maxBytes from the start of a regular file, or of the regular file a link points to.

@@ -1,6 +1,6 @@
 #include "records/ReplaceFile.h"
 
-#include "records/FileReason.h"
+#include "records/FileError.h"
 
 #include <QFile>
 
@@ -46,7 +46,7 @@ ReplaceResult failure(ReplaceResult::Outcome outcome, int error)
     // Out of room or a failing disk is a failed write, at whichever step it shows.
     if (error == ENOSPC || error == EDQUOT || error == EIO || error == EFBIG)
         outcome = ReplaceResult::WriteFailed;
-    return {outcome, fileErrorReason(error)};
+    return {outcome, error};
 }
 
 // False with errno set when a write fails.
@@ -205,20 +205,20 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
     // Unbuffered, so a failing write shows in write()'s count: a buffered
     // QSaveFile loses a failed flush and commits the cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {ReplaceResult::CannotCreate, file.errorString()};
+        return {ReplaceResult::CannotCreate, systemError(file)};
     // A short write sets no error; writing the rest again brings out the
-    // system's reason.
+    // system's error.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
-            const QString reason = file.errorString();
+            const int error = systemError(file);
             file.cancelWriting();
-            return {ReplaceResult::WriteFailed, reason};
+            return {ReplaceResult::WriteFailed, error};
         }
         written += n;
     }
     if (!file.commit())
-        return {ReplaceResult::WriteFailed, file.errorString()};
+        return {ReplaceResult::WriteFailed, systemError(file)};
     return {};
 }
 #endif

@@ -10,7 +10,7 @@ struct ReplaceResult {
         WriteFailed,   // writing it failed: a full disk, an I/O error
     };
     Outcome outcome = Replaced;
-    QString reason;  // why it failed, for the player
+    int error = 0;  // why it failed: an errno value, or one of FileError.h's
 };
 
 // Writes bytes to a temporary file beside path and renames it over path, so a failure at any

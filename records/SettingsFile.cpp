@@ -84,13 +84,13 @@ std::optional<StoredSettings> readSettingsFile(const QString& path)
     return decodeSettingsFile(read.bytes);
 }
 
-SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, QString* reason)
+SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, int* error)
 {
     // Under the lock, a game that starts meanwhile does not take the temporary for a stale one.
     const SaveLock lock(SaveLock::folderOf(path));
     const ReplaceResult result = replaceFile(path, encodeSettingsFile(stored));
-    if (reason)
-        *reason = result.reason;
+    if (error)
+        *error = result.error;
     switch (result.outcome) {
     case ReplaceResult::Replaced:
         return SettingsSave::Saved;

@@ -32,6 +32,6 @@ std::optional<StoredSettings> readSettingsFile(const QString& path);
 enum class SettingsSave { Saved, CannotCreate, WriteFailed };
 
 // Replaces the file in one step, under the folder's lock: on either failure the old file is
-// untouched. Of two games saving, the last one's settings stay. reason, when given, gets why it
-// failed, for the player.
-SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, QString* reason = nullptr);
+// untouched. Of two games saving, the last one's settings stay. error, when given, gets why it
+// failed: an errno value, or one of FileError.h's.
+SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, int* error = nullptr);

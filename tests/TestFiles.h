@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/FileError.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,26 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+
+// What went wrong with a data file, for a failing test's message.
+inline QString describe(const FileResult& result)
+{
+    if (result.ok())
+        return QStringLiteral("ok");
+    const FileProblem& p = *result.problem;
+    return QStringLiteral("step %1 on %2: error %3 (%4), %5 entries")
+        .arg(int(p.step))
+        .arg(p.path)
+        .arg(p.error)
+        .arg(p.error > 0 ? qt_error_string(p.error) : QString())
+        .arg(p.entriesFound);
+}
+
+// QCOMPARE's words for a problem.
+inline char* toString(const FileProblem& problem)
+{
+    return qstrdup(qPrintable(describe(FileResult{problem})));
+}
 
 // Bytes from hex text; spaces are ignored.
 inline QByteArray hexBytes(const char* hex)

@@ -5,14 +5,23 @@
 #include "ui/StatusLine.h"
 
 #include <QAccessibleValueInterface>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <mutex>
 
 namespace {
 
-const char* const ColourNames[ColourCount] = {"sárga", "zöld", "kék", "lila", "piros"};
-const char* const GiftNames[GiftKinds] = {"atomhordó", "3-as korong", "5-ös korong", "kávészem",
-                                          "kincsesláda", "tábortűz",   "fa láda"};
+const char* const ColourNames[ColourCount] = {
+    QT_TRANSLATE_NOOP("Accessibility", "yellow"), QT_TRANSLATE_NOOP("Accessibility", "green"),
+    QT_TRANSLATE_NOOP("Accessibility", "blue"),   QT_TRANSLATE_NOOP("Accessibility", "purple"),
+    QT_TRANSLATE_NOOP("Accessibility", "red"),
+};
+const char* const GiftNames[GiftKinds] = {
+    QT_TRANSLATE_NOOP("Accessibility", "atomic barrel"), QT_TRANSLATE_NOOP("Accessibility", "disc of 3"),
+    QT_TRANSLATE_NOOP("Accessibility", "disc of 5"),     QT_TRANSLATE_NOOP("Accessibility", "coffee bean"),
+    QT_TRANSLATE_NOOP("Accessibility", "treasure chest"), QT_TRANSLATE_NOOP("Accessibility", "campfire"),
+    QT_TRANSLATE_NOOP("Accessibility", "wooden crate"),
+};
 
 // A percentage bar: a progress bar whose value is its percentage.
 class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -97,26 +106,26 @@ QAccessibleInterface* accessibleWidget(const QString& className, QObject* object
 
 QString colourName(int ballPicture)
 {
-    return QString::fromUtf8(ColourNames[ballPicture]);
+    return QCoreApplication::translate("Accessibility", ColourNames[ballPicture]);
 }
 
 QString cellContentName(const CellView& cell)
 {
     if (!cell.visible)
-        return QStringLiteral("lyuk");
+        return QCoreApplication::translate("Accessibility", "hole");
     if (cell.picture == NoPicture)
-        return QStringLiteral("üres mező");
+        return QCoreApplication::translate("Accessibility", "empty cell");
     if (cell.picture < ColourCount)
-        return colourName(cell.picture) + QStringLiteral(" golyó");
-    return QString::fromUtf8(GiftNames[cell.picture - ColourCount]);
+        return QCoreApplication::translate("Accessibility", "%1 ball").arg(colourName(cell.picture));
+    return QCoreApplication::translate("Accessibility", GiftNames[cell.picture - ColourCount]);
 }
 
 QString cellAccessibleName(Cell cell, const CellView& view)
 {
     QString name = cellContentName(view);
     if (view.pressed)
-        name += QStringLiteral(", kijelölve");
-    return name + QStringLiteral(", %1. oszlop, %2. sor").arg(cell.col).arg(cell.row);
+        name += QCoreApplication::translate("Accessibility", ", selected");
+    return name + QCoreApplication::translate("Accessibility", ", column %1, row %2").arg(cell.col).arg(cell.row);
 }
 
 void registerAccessibleWidgets()

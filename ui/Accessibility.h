@@ -4,15 +4,15 @@
 
 #include <QString>
 
-// What the windows tell assistive technology, in Hungarian.
+// What the windows tell assistive technology, in the game's language.
 
-// "kék golyó", "lyuk", "üres mező", a gift by its name.
+// "blue ball", "hole", "empty cell", a gift by its name.
 QString cellContentName(const CellView& cell);
 
-// "kék golyó, kijelölve, 3. oszlop, 5. sor"
+// "blue ball, selected, column 3, row 5"
 QString cellAccessibleName(Cell cell, const CellView& view);
 
-// The colour a ball picture shows: "kék".
+// The colour a ball picture shows: "blue".
 QString colourName(int ballPicture);
 
 // Gives the gauges and the status line interfaces of their own, once.

@@ -1,6 +1,5 @@
 #include "ui/GameWindows.h"
 
-#include "engine/GiftTexts.h"
 #include "ui/AboutDialog.h"
 #include "ui/GiftChoiceDialog.h"
 #include "ui/HallOfFameWindow.h"
@@ -78,7 +77,7 @@ int GameWindows::chooseGift()
 void GameWindows::showPrize(quint8 gift)
 {
     main_->render();
-    prize_->showPrize(main_->pictures().icon(giftPicture(gift)), prizeText(gift));
+    prize_->showPrize(main_->pictures().icon(giftPicture(gift)), gift);
 }
 
 QString GameWindows::askPlayerName(const NameRequest& request)
@@ -87,10 +86,10 @@ QString GameWindows::askPlayerName(const NameRequest& request)
     return name_->ask(request);
 }
 
-void GameWindows::showStatistics(const StatisticsTexts& texts)
+void GameWindows::showStatistics(const GameStatistics& statistics)
 {
     main_->render();
-    statistics_->showStatistics(texts);
+    statistics_->showStatistics(statistics);
 }
 
 void GameWindows::hallOfFameChanged(const HallOfFame& table)

@@ -50,7 +50,7 @@ private:
     int chooseGift() override;
     void showPrize(quint8 gift) override;
     QString askPlayerName(const NameRequest& request) override;
-    void showStatistics(const StatisticsTexts& texts) override;
+    void showStatistics(const GameStatistics& statistics) override;
     void hallOfFameChanged(const HallOfFame& table) override;
 
     EffectPlayer effects_;

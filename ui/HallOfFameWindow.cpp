@@ -59,8 +59,7 @@ HallOfFameWindow::~HallOfFameWindow() = default;
 
 void HallOfFameWindow::writeHeaders()
 {
-    const QString headers[] = {QStringLiteral("A játékos neve"), QStringLiteral("Pont"), QStringLiteral("Dátum"),
-                               QStringLiteral("Lépés"), QStringLiteral("Lyukak"), QStringLiteral("Ajándék")};
+    const QString headers[] = {tr("Player's name"), tr("Points"), tr("Date"), tr("Moves"), tr("Holes"), tr("Gifts")};
     for (int col = 1; col <= int(std::size(headers)); ++col)
         cell(ui_->table, 0, col)->setText(headers[col - 1]);
 }

@@ -1,6 +1,7 @@
 #include "ui/HelpDialog.h"
 
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_HelpDialog.h"
@@ -19,13 +20,18 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
 
 HelpDialog::~HelpDialog() = default;
 
+QString HelpDialog::helpTextFile(Language language)
+{
+    return language == Language::English ? QStringLiteral(":/help/help_en.txt") : QStringLiteral(":/help/help.txt");
+}
+
 // The text, and the fixed-width face it is shown in, are read when the window is first
 // shown, not at start-up.
 void HelpDialog::showEvent(QShowEvent* event)
 {
     if (ui_->text->document()->isEmpty()) {
         ui_->text->setFont(pixelFont(12, false, QStringLiteral("Liberation Mono")));
-        QFile file(QStringLiteral(":/help/help.txt"));
+        QFile file(helpTextFile(currentLanguage()));
         if (file.open(QIODevice::ReadOnly))
             ui_->text->setPlainText(QString::fromUtf8(file.readAll()));
         fitLongestLine();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Language.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -17,6 +19,8 @@ public:
 
     // Shows the help in the middle of the screen until the player closes it.
     void showHelp();
+    // The resource that holds the help text in the language.
+    static QString helpTextFile(Language language);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
+#include "ui/FileProblemText.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_MainWindow.h"
@@ -182,13 +183,13 @@ void MainWindow::editSettings(const std::function<void(Settings&)>& edit)
 
 void MainWindow::showProblems()
 {
-    for (const Problem& problem : game_.takeProblems()) {
+    for (const FileProblem& problem : game_.takeProblems()) {
         QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
         const QString title = QStringLiteral("Bimbula 3.0");
-        if (problem.kind == Problem::Notice)
-            QMessageBox::information(parent, title, problem.text);
+        if (FileProblemText::isNotice(problem))
+            QMessageBox::information(parent, title, FileProblemText::message(problem));
         else
-            QMessageBox::critical(parent, title, problem.text);
+            QMessageBox::critical(parent, title, FileProblemText::message(problem));
     }
 }
 

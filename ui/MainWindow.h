@@ -82,6 +82,7 @@ private:
     void renderSidePanel(const GameView& view);
     void renderColourOrder(const GameView& view);
     void renderBlinkTimer(const GameView& view);
+    static QString statusText(const StatusReading& reading);
 
     std::unique_ptr<Ui::MainWindow> ui_;
     Game game_;

@@ -2,6 +2,7 @@
 // click or a timer tick stays cheap.
 #include "ui/MainWindow.h"
 
+#include "engine/TextFormats.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
@@ -19,8 +20,6 @@ void setGauge(Gauge* gauge, const GaugeView& view)
     gauge->setProgress(view.value);
     gauge->setForeColor(QColor::fromRgb(view.bar));
     gauge->setBackColor(QColor::fromRgb(view.back));
-    if (gauge->toolTip() != view.hint)
-        gauge->setToolTip(view.hint);
 }
 
 void setText(QLabel* label, const QString& text)
@@ -37,6 +36,13 @@ void setHint(QWidget* widget, const QString& text)
 
 }  // namespace
 
+QString MainWindow::statusText(const StatusReading& r)
+{
+    return tr("Total play time: %1  ·  This game: %2  ·  Moves: %3  ·  Holes: %4/%5  ·  Game number: %6")
+        .arg(clockText(r.totalTime), clockText(r.gameTime), zeroPad(r.moveCount, 3), zeroPad(r.holesOnBoard, 2),
+             zeroPad(r.holesMade, 2), zeroPad(r.gameNumber, 5));
+}
+
 void MainWindow::render()
 {
     const GameView view = gameView(game_.state());
@@ -48,7 +54,8 @@ void MainWindow::render()
     // The mask is the holes, none when there are none (an empty mask would show it all).
     ui_->background->setVisible(view.background && !ui_->background->mask().isEmpty());
     ui_->statusLine->setVisible(view.statusLine);
-    ui_->statusLine->setText(view.status);
+    if (!shown_ || shown_->status != view.status)
+        ui_->statusLine->setText(view.status ? statusText(*view.status) : QString());
     const bool cursorCellChanged = !shown_ || shown_->cell(cursor_->cell()) != view.cell(cursor_->cell());
     shown_ = view;
     if (cursorCellChanged)
@@ -94,16 +101,29 @@ void MainWindow::maskBackgroundToHoles(const GameView& view)
     ui_->background->setMask(holes);
 }
 
+// The side panel's words; each text is made anew only when its figures changed.
 void MainWindow::renderSidePanel(const GameView& view)
 {
     setGauge(ui_->lifeGauge, view.lifeGauge);
     setGauge(ui_->freeCellsGauge, view.freeCellsGauge);
     setGauge(ui_->recordGauge, view.recordGauge);
-    setText(ui_->scoreLabel, view.score);
-    setHint(ui_->scoreLabel, view.scoreHint);
-    setHint(ui_->hallOfFameButton, view.hallOfFameHint);
-    setText(ui_->lastGainLabel, view.lastGain);
-    setText(ui_->freeCellsLabel, view.freeCells);
+    if (!shown_ || shown_->peakLife != view.peakLife)
+        setHint(ui_->lifeGauge, tr("The highest in this game was %1%").arg(view.peakLife));
+    if (!shown_ || shown_->recordHolder != view.recordHolder)
+        setHint(ui_->recordGauge, view.recordHolder ? tr("You hold the record!")
+                                                    : tr("Your score as a percentage of the record"));
+    if (!shown_ || shown_->score != view.score)
+        setText(ui_->scoreLabel, scoreText(view.score));
+    if (!shown_ || shown_->hallOfFameFigures != view.hallOfFameFigures) {
+        const auto& figures = view.hallOfFameFigures;
+        setHint(ui_->scoreLabel, figures ? tr("Record: %1").arg(figures->record) : QString());
+        setHint(ui_->hallOfFameButton,
+                figures ? tr("To get onto the list\nyou need %n points.", nullptr, figures->threshold) : QString());
+    }
+    if (!shown_ || shown_->lastGain != view.lastGain)
+        setText(ui_->lastGainLabel, tr("+ %1").arg(view.lastGain));
+    if (!shown_ || shown_->freeCells != view.freeCells)
+        setText(ui_->freeCellsLabel, tr("Free cells: %1").arg(view.freeCells));
     if (ui_->turnSlider->value() != view.turn) {
         const QSignalBlocker blocker(ui_->turnSlider);
         ui_->turnSlider->setValue(view.turn);
@@ -123,7 +143,7 @@ void MainWindow::renderColourOrder(const GameView& view)
         const int picture = view.colourOrder[p];
         images[p]->setPixmap(picture == NoPicture ? QPixmap() : pictures_.pixmap(picture, devicePixelRatioF()));
         images[p]->setAccessibleName(picture == NoPicture ? QString()
-                                                          : QStringLiteral("%1. szín: %2").arg(p + 1).arg(colourName(picture)));
+                                                          : tr("Colour %1: %2").arg(p + 1).arg(colourName(picture)));
     }
 }
 

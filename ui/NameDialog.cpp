@@ -1,5 +1,6 @@
 #include "ui/NameDialog.h"
 
+#include "engine/TextFormats.h"
 #include "records/HallOfFame.h"
 #include "records/PlayerNames.h"
 #include "ui/Fonts.h"
@@ -23,8 +24,8 @@ NameDialog::~NameDialog() = default;
 QString NameDialog::ask(const NameRequest& request)
 {
     ui_->nameEdit->setText(request.name);
-    ui_->scoreLabel->setText(request.score);
-    ui_->placeLabel->setText(request.placeSentence);
+    ui_->scoreLabel->setText(scoreText(request.score));
+    ui_->placeLabel->setText(tr("You have reached place %1 in the hall of fame!").arg(request.place));
     showLength();
     ui_->nameEdit->setFocus();
     ui_->nameEdit->selectAll();

@@ -1,5 +1,6 @@
 #include "ui/PrizeDialog.h"
 
+#include "engine/Cell.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_PrizeDialog.h"
@@ -15,11 +16,23 @@ PrizeDialog::PrizeDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
 
 PrizeDialog::~PrizeDialog() = default;
 
-void PrizeDialog::showPrize(const QIcon& picture, const QString& text)
+QString PrizeDialog::prizeText(quint8 gift)
+{
+    switch (gift) {
+    case ClearHolesGift: return tr("All holes cleared.");
+    case Life3Gift: return tr("+3 percent of life.");
+    case Life5Gift: return tr("+5 percent of life.");
+    case TenHolesGift: return tr("+10 holes at random");
+    case PointsGift: return tr("5000 points as a reward.");
+    }
+    return {};
+}
+
+void PrizeDialog::showPrize(const QIcon& picture, quint8 gift)
 {
     ui_->prizePicture->clear();
     ui_->prizePicture->setPixmap(picture.pixmap(BoardPictures::Size, devicePixelRatioF()));
-    ui_->prizeText->setText(text);
+    ui_->prizeText->setText(prizeText(gift));
     ui_->prizeText->adjustSize();
     exec();
 }

@@ -2,8 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
 #include <cstdio>
-#include <cstring>
 
 #ifndef BIMBULA_APP_ID
 #error "BIMBULA_APP_ID must name the desktop entry"
@@ -13,33 +14,41 @@ namespace {
 
 constexpr char VersionText[] = "Bimbula 3.0";
 
-// Kept in step with the manual page (dist/bimbula.6).
-constexpr char Help[] = R"(Használat: bimbula [kapcsolók]
-Bimbula 3.0: logikai táblajáték márványgolyókkal.
-
-Kapcsolók:
-  -h, --help          Kiírja ezt a leírást, és kilép.
-  -v, --version       Kiírja a program nevét és változatát, és kilép.
-  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT) és a beállításokat
-                      (settings.dat) ebben a mappában tartja; ha nincs ilyen,
-                      létrehozza.
-
-A --data-dir nélkül a telepített játék a felhasználó adatmappájában
-(~/.local/share/bimbula) tartja a két fájlt, a máshonnan indított (például
-a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl mellett.
-)";
+// What QApplication takes for itself; named here so the game can judge the rest without one.
+const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry",
+                                          "title", "display", "name", "session", "style", "stylesheet",
+                                          "qmljsdebugger"};
+const char* const QtSwitches[] = {"reverse", "nograb", "dograb", "widgetcount", "sync", "testability"};
 
 QString optionWithDashes(const QString& name)
 {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-CommandLine failure(const QString& error)
+CommandLine failure(CommandLine::Fault fault, const QStringList& faulty)
 {
-    return {CommandLine::Action::Fail, {}, error};
+    CommandLine command;
+    command.action = CommandLine::Action::Fail;
+    command.fault = fault;
+    command.faulty = faulty;
+    return command;
 }
 
-} // namespace
+// QCommandLineParser words its two other faults itself; no translator is installed while it
+// parses, so they come in its English, naming the option.
+CommandLine parserFailure(const QString& errorText)
+{
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const auto m = missing.match(errorText); m.hasMatch())
+        return failure(CommandLine::Fault::MissingValue, {m.captured(1)});
+    if (const auto m = unexpected.match(errorText); m.hasMatch())
+        return failure(CommandLine::Fault::UnexpectedValue, {m.captured(1).section(QLatin1Char('='), 0, 0)});
+    return failure(CommandLine::Fault::UnknownOptions, {errorText});
+}
+
+}  // namespace
 
 void setProgramIdentity()
 {
@@ -52,33 +61,43 @@ void setProgramIdentity()
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    // Qt's own options have one dash and long names ("-platform").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("MAPPA"));
-    parser.addOptions({help, version, dataDir});
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("code"));
+    parser.addOptions({help, version, dataDir, language});
+    for (const char* name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
+    for (const char* name : QtSwitches)
+        parser.addOption(QCommandLineOption(QLatin1String(name)));
 
     if (!parser.parse(arguments)) {
         QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
-            return failure(parser.errorText());
+            return parserFailure(parser.errorText());
         unknown.removeDuplicates();
         for (QString& name : unknown)
             name = optionWithDashes(name);
-        return failure((unknown.size() == 1 ? QStringLiteral("ismeretlen kapcsoló: %1")
-                                            : QStringLiteral("ismeretlen kapcsolók: %1"))
-                           .arg(unknown.join(QStringLiteral(", "))));
+        return failure(CommandLine::Fault::UnknownOptions, unknown);
     }
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("felesleges argumentum: %1").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(help))
-        return {CommandLine::Action::ShowHelp, {}, {}};
-    if (parser.isSet(version))
-        return {CommandLine::Action::ShowVersion, {}, {}};
+        return failure(CommandLine::Fault::ExtraArgument, {parser.positionalArguments().constFirst()});
     CommandLine command;
+    if (parser.isSet(language)) {
+        command.language = languageFromCode(parser.value(language));
+        if (!command.language)
+            return failure(CommandLine::Fault::UnknownLanguage, {parser.value(language)});
+    }
+    if (parser.isSet(help))
+        command.action = CommandLine::Action::ShowHelp;
+    else if (parser.isSet(version))
+        command.action = CommandLine::Action::ShowVersion;
     command.dataDir = parser.value(dataDir);
     // "--data-dir=" names no folder; the game would otherwise quietly use the usual one.
-    if (parser.isSet(dataDir) && command.dataDir.isEmpty())
-        return failure(QCommandLineParser::tr("Missing value after '%1'.").arg(QStringLiteral("--data-dir")));
+    if (command.action == CommandLine::Action::Play && parser.isSet(dataDir) && command.dataDir.isEmpty())
+        return failure(CommandLine::Fault::MissingValue, {QStringLiteral("--data-dir")});
     return command;
 }
 
@@ -90,39 +109,68 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
+Language chosenLanguage(const CommandLine& command)
+{
+    return command.language ? *command.language : preferredLanguage(QLocale::system().uiLanguages());
+}
+
+QString CommandLineText::help()
+{
+    // Kept in step with the manual pages (dist/man/).
+    return tr("Usage: bimbula [options]\n"
+              "Bimbula 3.0: a logic board game with marbles.\n"
+              "\n"
+              "Options:\n"
+              "  -h, --help          Prints this description and exits.\n"
+              "  -v, --version       Prints the program's name and version and exits.\n"
+              "  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings\n"
+              "                      (settings.dat) in this folder; makes it when there is\n"
+              "                      none.\n"
+              "  --language CODE     The game's language: hu (Hungarian, the game's own)\n"
+              "                      or en (English). Without it the game follows the\n"
+              "                      desktop's languages, and speaks Hungarian when it has\n"
+              "                      none of them.\n"
+              "\n"
+              "Without --data-dir an installed game keeps the two files in the user's data\n"
+              "folder (~/.local/share/bimbula), one started from elsewhere (such as its\n"
+              "build folder or an unpacked folder) beside the program file.\n");
+}
+
+QString CommandLineText::fault(const CommandLine& command)
+{
+    const QString faulty = command.faulty.join(QStringLiteral(", "));
+    switch (command.fault) {
+    case CommandLine::Fault::UnknownOptions:
+        return (command.faulty.size() == 1 ? tr("unknown option: %1") : tr("unknown options: %1")).arg(faulty);
+    case CommandLine::Fault::MissingValue:
+        return tr("%1: missing value").arg(faulty);
+    case CommandLine::Fault::UnexpectedValue:
+        return tr("%1: this option takes no value").arg(faulty);
+    case CommandLine::Fault::ExtraArgument:
+        return tr("unexpected argument: %1").arg(faulty);
+    case CommandLine::Fault::UnknownLanguage:
+        return tr("unknown language: %1 (the languages: %2)").arg(faulty, languageCodes().join(QStringLiteral(", ")));
+    case CommandLine::Fault::None:
+        break;
+    }
+    return {};
+}
+
 int answerCommandLine(const CommandLine& command)
 {
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(Help, stdout);
+        std::fputs(CommandLineText::help().toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
         std::printf("%s\n", VersionText);
         return 0;
     case CommandLine::Action::Fail:
-        std::fprintf(stderr, "%s: %s\n\n%s", ProgramName, command.error.toLocal8Bit().constData(), Help);
+        std::fprintf(stderr, "%s: %s\n\n%s", ProgramName, CommandLineText::fault(command).toLocal8Bit().constData(),
+                     CommandLineText::help().toLocal8Bit().constData());
         return 2;
     case CommandLine::Action::Play:
         break;
     }
     return 0;
-}
-
-QString CommandLineMessages::translate(const char* context, const char* sourceText, const char*, int) const
-{
-    if (std::strcmp(context, "QCommandLineParser") != 0)
-        return {};
-    // Qt's own words (QCommandLineParser::errorText) for the two faults that are not unknown options.
-    static const struct {
-        const char* qt;
-        const char* hungarian;
-    } texts[] = {
-        {"Missing value after '%1'.", "%1: hiányzik az érték"},
-        {"Unexpected value after '%1'.", "%1: ez a kapcsoló nem kap értéket"},
-    };
-    for (const auto& text : texts) {
-        if (std::strcmp(sourceText, text.qt) == 0)
-            return QString::fromUtf8(text.hungarian);
-    }
-    return {};
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ui/Language.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
+
+#include <optional>
 
 // The executable's name; also the application's, which names the per-user data folder
 // (~/.local/share/bimbula) and the window class the desktop entry is matched by.
@@ -16,24 +20,32 @@ void setProgramIdentity();
 // What the command line asks for.
 struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Fail };
+    enum class Fault { None, UnknownOptions, MissingValue, UnexpectedValue, ExtraArgument, UnknownLanguage };
     Action action = Action::Play;
-    QString dataDir;  // --data-dir; empty for the usual place
-    QString error;    // what was wrong, for Fail
+    QString dataDir;                   // --data-dir; empty for the usual place
+    std::optional<Language> language;  // --language; none to follow the desktop
+    Fault fault = Fault::None;         // what was wrong, for Fail
+    QStringList faulty;                // the options, the argument or the code at fault
 };
 
-// arguments[0] is the program. Qt's own options (-platform …) are unknown here: they are
-// taken out by QApplication, so a list with them is judged again after it is made.
+// arguments[0] is the program. Qt's own options (-platform, -style …) are taken as they are,
+// so the line is judged whole before the application object, or a display, is needed.
 CommandLine parseCommandLine(const QStringList& arguments);
 QStringList argumentsOf(int argc, char* argv[]);
 
-// Prints the help, the version, or what was wrong and the help (to standard error), and
-// returns the exit status: 0, or 2 for a command line the game cannot read.
+// The language the game speaks: the one asked for, or the desktop's.
+Language chosenLanguage(const CommandLine& command);
+
+// Prints the help, the version, or what was wrong and the help (to standard error), in the
+// installed catalogues' language, and returns the exit status: 0, or 2 for a command line the
+// game cannot read.
 int answerCommandLine(const CommandLine& command);
 
-// Qt's messages about a command line it could not read, in the program's language.
-class CommandLineMessages : public QTranslator {
+// The words of the command line; a class only so the translation tools see their context.
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+
 public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override;
-    bool isEmpty() const override { return false; }
+    static QString help();
+    static QString fault(const CommandLine& command);
 };

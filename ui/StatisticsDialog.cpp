@@ -1,5 +1,6 @@
 #include "ui/StatisticsDialog.h"
 
+#include "engine/TextFormats.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
@@ -34,13 +35,13 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent), ui_(std::
 
 StatisticsDialog::~StatisticsDialog() = default;
 
-void StatisticsDialog::showStatistics(const StatisticsTexts& texts)
+void StatisticsDialog::showStatistics(const GameStatistics& statistics)
 {
-    ui_->gameNumberLabel->setText(texts.gameNumber);
-    setFigure(ui_->scoreLabel, texts.score);
-    setFigure(ui_->movesLabel, texts.moves);
-    setFigure(ui_->holesLabel, texts.holes);
-    setFigure(ui_->gameTimeLabel, texts.gameTime);
+    ui_->gameNumberLabel->setText(tr("About game %1").arg(zeroPad(statistics.gameNumber, 3)));
+    setFigure(ui_->scoreLabel, QString::number(statistics.score).rightJustified(5, QLatin1Char('0')));
+    setFigure(ui_->movesLabel, zeroPad(statistics.moves, 3));
+    setFigure(ui_->holesLabel, zeroPad(statistics.holesOnBoard, 3) + QStringLiteral(" / ") + zeroPad(statistics.holesMade, 3));
+    setFigure(ui_->gameTimeLabel, clockText(statistics.gameTime));
     WindowFrames::centerOnScreen(this);
     exec();
 }

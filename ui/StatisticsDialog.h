@@ -18,7 +18,7 @@ public:
     ~StatisticsDialog() override;
 
     // Shows the figures until the player closes the window.
-    void showStatistics(const StatisticsTexts& texts);
+    void showStatistics(const GameStatistics& statistics);
 
 private:
     std::unique_ptr<Ui::StatisticsDialog> ui_;

@@ -1,9 +1,11 @@
-// The entry sequence: the splash, the windows in their fixed order, then the event loop.
+// The entry sequence: the command line, the splash, the windows in their fixed order, then
+// the event loop.
 #include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
-#include "ui/Pictures.h"
 #include "ui/GameWindows.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
+#include "ui/Pictures.h"
 #include "ui/Program.h"
 #include "ui/SplashWindow.h"
 
@@ -12,23 +14,18 @@
 
 int main(int argc, char* argv[])
 {
-    // --help and --version answer before the display is opened, so they work without one.
-    CommandLine command = parseCommandLine(argumentsOf(argc, argv));
-    if (command.action == CommandLine::Action::ShowHelp || command.action == CommandLine::Action::ShowVersion)
+    // The whole command line is judged before the display is opened: --help, --version and
+    // every fault answer without one.
+    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::Play) {
+        const QCoreApplication core(argc, argv);
+        const Translations translations(chosenLanguage(command));
         return answerCommandLine(command);
+    }
 
     QApplication app(argc, argv);
     setProgramIdentity();
-    if (command.action == CommandLine::Action::Fail) {
-        // Qt has taken its own options (-platform, -style …) out of the list; what is left is
-        // the game's to judge, still before any window.
-        CommandLineMessages messages;
-        QApplication::installTranslator(&messages);
-        command = parseCommandLine(QApplication::arguments());
-        QApplication::removeTranslator(&messages);
-        if (command.action != CommandLine::Action::Play)
-            return answerCommandLine(command);
-    }
+    const Translations translations(chosenLanguage(command));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);

@@ -16,7 +16,7 @@ public:
     QList<quint8> prizes;
     QString nameAnswer;
     QList<NameRequest> nameRequests;
-    QList<StatisticsTexts> statistics;
+    QList<GameStatistics> statistics;
     int hallRefreshes = 0;
     std::function<void()> duringDialog;  // runs while a modal dialog would be open
 
@@ -37,9 +37,9 @@ public:
         dialogOpen();
         return nameAnswer;
     }
-    void showStatistics(const StatisticsTexts& texts) override
+    void showStatistics(const GameStatistics& figures) override
     {
-        statistics << texts;
+        statistics << figures;
         dialogOpen();
     }
     void hallOfFameChanged(const HallOfFame&) override { ++hallRefreshes; }

@@ -53,13 +53,12 @@ void DisplaysTest::recordGauge()
         s.score = score;
     });
     const GameView v = f.view();
-    QCOMPARE(v.score, text);
+    QCOMPARE(v.score, score);
     QCOMPARE(scoreText(score), text);
     QCOMPARE(v.recordGauge.value, gauge);
     QCOMPARE(v.recordGauge.bar, recordHolder ? Colours::Lime : Colours::Black);
     QCOMPARE(v.recordGauge.back, Colours::White);
-    QCOMPARE(v.recordGauge.hint, recordHolder ? QStringLiteral("Ön a rekorder!")
-                                              : QStringLiteral("Hány százaléka az Ön pontja a rekordpontnak"));
+    QCOMPARE(v.recordHolder, recordHolder);
 }
 
 void DisplaysTest::zeroPad_data()
@@ -144,7 +143,7 @@ void DisplaysTest::availableCells()
     QFETCH(int, percent);
     EngineFixture f;
     f.edit([&](GameState& s) { s.holesOnBoard = quint8(holes); });
-    QCOMPARE(f.view().freeCells, QStringLiteral("Elérhető mezők: %1 db.").arg(75 - holes));
+    QCOMPARE(f.view().freeCells, 75 - holes);
     QCOMPARE(f.view().freeCellsGauge.value, percent);
 }
 
@@ -190,7 +189,7 @@ void DisplaysTest::clocksRollOver()
 void DisplaysTest::statusLine()
 {
     EngineFixture f;
-    QCOMPARE(f.view().status, QString());  // empty until the first tick
+    QVERIFY(!f.view().status);  // none until the first tick
     f.edit([](GameState& s) {
         s.totalTime = {1, 5, 8};
         s.gameTime = {0, 3, 6};
@@ -200,24 +199,22 @@ void DisplaysTest::statusLine()
         s.gameNumber = 3;
     });
     f.game.tickClock();
-    const QString expected = QStringLiteral("Teljes játékidő: 01:05:09  \u00b7  Aktuális játék ideje: 00:03:07  \u00b7  "
-                                            "Lépések: 045  \u00b7  Lyukak: 12/14  \u00b7  Játék száma: 00003");
+    const StatusReading expected{{1, 5, 9}, {0, 3, 7}, 45, 12, 14, 3};
     QCOMPARE(f.view().status, expected);
     f.edit([](GameState& s) { s.moveCount = 46; });
     QCOMPARE(f.view().status, expected);  // the line is written at the clock's ticks only
 }
 
-// The hints change only where the list is read, and a failed read leaves them as they were.
+// The hints' figures change only where the list is read, and a failed read leaves them as they were.
 void DisplaysTest::hallOfFameHintsKeepTheirLastRead()
 {
     EngineFixture f;
-    QCOMPARE(f.view().scoreHint, QStringLiteral("Rekordpont: 10000"));
+    QCOMPARE(f.view().hallOfFameFigures, (HallOfFameFigures{10000, 1000}));
     f.edit([](GameState& s) { s.hallOfFame[0].points = 20000; });
-    QCOMPARE(f.view().scoreHint, QStringLiteral("Rekordpont: 10000"));
+    QCOMPARE(f.view().hallOfFameFigures, (HallOfFameFigures{10000, 1000}));
 
     EngineFixture unread(false);
-    QCOMPARE(unread.view().scoreHint, QString());
-    QCOMPARE(unread.view().hallOfFameHint, QString());
+    QVERIFY(!unread.view().hallOfFameFigures);
 }
 
 QTEST_GUILESS_MAIN(DisplaysTest)

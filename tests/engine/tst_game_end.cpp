@@ -33,14 +33,13 @@ void GameEndTest::hallOfFameTooltips()
 {
     EngineFixture f;
     QCOMPARE(QFile(hallOfFamePath(f)).size(), 480);
-    QCOMPARE(f.view().hallOfFameHint, QStringLiteral("Ahhoz, hogy felkerüljön a listára\n1000 pontot kell elérnie."));
-    QCOMPARE(f.view().scoreHint, QStringLiteral("Rekordpont: 10000"));
+    QCOMPARE(f.view().hallOfFameFigures, (HallOfFameFigures{10000, 1000}));
 
     HallOfFame table = f.state().hallOfFame;
     table.back().points = 0;
-    QVERIFY(saveHallOfFame(hallOfFamePath(f), table).ok);
+    QVERIFY(saveHallOfFame(hallOfFamePath(f), table).ok());
     f.game.newGame();
-    QCOMPARE(f.view().hallOfFameHint, QStringLiteral("Ahhoz, hogy felkerüljön a listára\n1 pontot kell elérnie."));
+    QCOMPARE(f.view().hallOfFameFigures, (HallOfFameFigures{10000, 1}));
 }
 
 void GameEndTest::enteringTheHallOfFame()
@@ -59,13 +58,13 @@ void GameEndTest::enteringTheHallOfFame()
     QCOMPARE(f.host.sounds, (QStringList{"fx_click", "fx_top"}));
     QCOMPARE(f.host.nameRequests.size(), 1);
     QCOMPARE(f.host.nameRequests[0].name, QStringLiteral("Előző"));
-    QCOMPARE(f.host.nameRequests[0].score, QStringLiteral("008000"));
-    QCOMPARE(f.host.nameRequests[0].placeSentence, QStringLiteral("Ön a legjobbak listájának 3. helyére került!"));
+    QCOMPARE(f.host.nameRequests[0].score, 8000);
+    QCOMPARE(f.host.nameRequests[0].place, 3);
     QCOMPARE(f.state().lastPlayerName, QStringLiteral("Kovács Őrs"));
     QCOMPARE(f.host.hallRefreshes, 1);
 
     HallOfFame onDisk{};
-    QVERIFY(loadHallOfFame(hallOfFamePath(f), onDisk, QDate(2026, 12, 22)).ok);
+    QVERIFY(loadHallOfFame(hallOfFamePath(f), onDisk, QDate(2026, 12, 22)).ok());
     QCOMPARE(onDisk[2].name, QStringLiteral("Kovács Őrs"));
     QCOMPARE(onDisk[2].points, 8000.0);
     QCOMPARE(onDisk[2].date, dateToDays(QDate(2026, 12, 22)));
@@ -121,9 +120,11 @@ void GameEndTest::unreadableHallStillStartsTheGame()
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("HISCORE.DAT")));  // exists, but is no file
     f.game.takeProblems();
     f.game.restart();
-    const QList<Problem> problems = f.game.takeProblems();
+    const QList<FileProblem> problems = f.game.takeProblems();
     QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems[0].kind, Problem::FileError);
+    QCOMPARE(problems[0].step, FileProblem::Step::Open);
+    QCOMPARE(problems[0].file, DataFile::HallOfFameFile);
+    QCOMPARE(problems[0].error, EISDIR);
     QCOMPARE(f.state().life, 10);
     QCOMPARE(f.ballsPerColour(), FiveOfEach);
     QVERIFY(QFileInfo(hallOfFamePath(f)).isDir());  // never replaced by the defaults

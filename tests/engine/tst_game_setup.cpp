@@ -45,14 +45,14 @@ void GameSetupTest::freshGameState()
     QCOMPARE(s.giftsTaken, quint8(0));
     QCOMPARE(s.peakLife, quint8(10));
     QVERIFY(!s.selection.ballSelected);
-    QCOMPARE(v.lastGain, QStringLiteral("+ 0"));
-    QCOMPARE(v.score, QStringLiteral("000000"));
-    QCOMPARE(v.freeCells, QStringLiteral("Elérhető mezők: 75 db."));
+    QCOMPARE(v.lastGain, 0);
+    QCOMPARE(v.score, 0);
+    QCOMPARE(v.freeCells, 75);
     QCOMPARE(v.freeCellsGauge.value, 100);
     QCOMPARE(v.lifeGauge.value, 10);
     QCOMPARE(v.lifeGauge.back, Colours::White);
     QCOMPARE(v.lifeGauge.bar, Colours::Black);
-    QCOMPARE(v.lifeGauge.hint, QStringLiteral("Ebben a játékban 10% volt a legmagasabb"));
+    QCOMPARE(v.peakLife, 10);
     QCOMPARE(v.recordGauge.value, 0);
     QVERIFY(s.settings.soundEffects);
     QVERIFY(v.soundOn);

@@ -166,7 +166,7 @@ void GiftsTest::barrelByJumpScoresNothing()
     QCOMPARE(f.cell(2, 1).picture, NoPicture);  // the cleared hole is a free cell again
     QVERIFY(f.cell(2, 1).visible);
     QCOMPARE(f.view().freeCellsGauge.value, 100);
-    QCOMPARE(f.view().freeCells, QStringLiteral("Elérhető mezők: 75 db."));
+    QCOMPARE(f.view().freeCells, 75);
     QCOMPARE(s.giftsTaken, quint8(1));
     QCOMPARE(f.host.sounds, QStringList{"fx_win"});
 }
@@ -185,7 +185,7 @@ void GiftsTest::lifeGiftAboveHundred()
     QCOMPARE(f.state().peakLife, quint8(103));
     const GaugeView meter = f.view().lifeGauge;
     QCOMPARE(meter.value, 100);
-    QCOMPARE(meter.hint, QStringLiteral("Ebben a játékban 103% volt a legmagasabb"));
+    QCOMPARE(f.view().peakLife, 103);
     QCOMPARE(meter.bar, Colours::Black);
 }
 
@@ -229,8 +229,8 @@ void GiftsTest::treasureChestAddsBeforeTheMove()
     f.edit([](GameState& s) { s.score = 100; });
     f.move(1, 1, 2, 1);
     QCOMPARE(f.state().score, 100 + 5000 + 9 * 2);
-    QCOMPARE(f.view().score, QStringLiteral("005118"));
-    QCOMPARE(f.view().lastGain, QStringLiteral("+ 18"));
+    QCOMPARE(f.view().score, 5118);
+    QCOMPARE(f.view().lastGain, 18);
 }
 
 void GiftsTest::choiceAndCrateApplyOnce_data()

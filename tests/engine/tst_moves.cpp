@@ -156,14 +156,14 @@ void MovesTest::firstJumpOfAGame()
     QCOMPARE(s.holesOnBoard, quint8(1));
     QCOMPARE(s.holesMade, quint8(1));
     QCOMPARE(s.score, 11);
-    QCOMPARE(v.lastGain, QStringLiteral("+ 11"));
-    QCOMPARE(v.score, QStringLiteral("000011"));
-    QCOMPARE(v.freeCells, QStringLiteral("Elérhető mezők: 74 db."));
+    QCOMPARE(v.lastGain, 11);
+    QCOMPARE(v.score, 11);
+    QCOMPARE(v.freeCells, 74);
     QCOMPARE(v.freeCellsGauge.value, 99);
     QCOMPARE(s.turn, quint8(2));
     QCOMPARE(v.turn, 2);
     QCOMPARE(s.peakLife, quint8(11));
-    QCOMPARE(v.lifeGauge.hint, QStringLiteral("Ebben a játékban 11% volt a legmagasabb"));
+    QCOMPARE(v.peakLife, 11);
     QCOMPARE(v.cell({3, 1}).picture, ballPicture(1));
 }
 
@@ -175,7 +175,7 @@ void MovesTest::stepScoresLifeTimesHoles()
     f.move(1, 1, 3, 1);  // jump: life 11, one hole
     f.move(6, 1, 7, 1);  // step by colour 2: life 10, scores 10 x 1
     QCOMPARE(f.state().score, 21);
-    QCOMPARE(f.view().lastGain, QStringLiteral("+ 10"));
+    QCOMPARE(f.view().lastGain, 10);
 }
 
 void MovesTest::fiveMovesBringTheTurnBack()
@@ -286,11 +286,13 @@ void MovesTest::stepEndingTheGame()
     // The fatal step stays visible while its end is told.
     QCOMPARE(duringDialog, (QList<int>{ballPicture(1), NoPicture, 0}));
     QCOMPARE(f.host.statistics.size(), 1);
-    QCOMPARE(f.host.statistics[0].gameNumber, QStringLiteral("A 007. játékról"));
-    QCOMPARE(f.host.statistics[0].score, QStringLiteral("00830"));
-    QCOMPARE(f.host.statistics[0].moves, QStringLiteral("012"));
-    QCOMPARE(f.host.statistics[0].holes, QStringLiteral("000 / 009"));
-    QCOMPARE(f.host.statistics[0].gameTime, QStringLiteral("00:03:05"));
+    const GameStatistics& told = f.host.statistics[0];
+    QCOMPARE(told.gameNumber, quint16(7));
+    QCOMPARE(told.score, 830);
+    QCOMPARE(told.moves, quint8(12));
+    QCOMPARE(told.holesOnBoard, quint8(0));
+    QCOMPARE(told.holesMade, quint8(9));
+    QCOMPARE(told.gameTime, (PlayClock{0, 3, 5}));
     const GameState& s = f.state();
     QCOMPARE(s.life, 10);
     QCOMPARE(f.view().lifeGauge.value, 10);

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FileResult result = loadHallOfFame(path, table, Today);
 
     const int complete = int(std::min<size_t>(size / HallOfFameRecordSize, HallOfFameSize));
-    FUZZ_REQUIRE(result.ok == (complete == HallOfFameSize));
-    FUZZ_REQUIRE(result.ok != result.error.contains(QLatin1String(HallOfFameFileName)));
+    FUZZ_REQUIRE(result.ok() == (complete == HallOfFameSize));
+    FUZZ_REQUIRE(result.ok() || result.problem->path.endsWith(QLatin1String(HallOfFameFileName)));
     for (int i = 0; i < HallOfFameSize; ++i) {
         if (i < complete)
             checkEntry(table[i], bytes.constData() + HallOfFameRecordSize * i);

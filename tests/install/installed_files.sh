@@ -91,7 +91,7 @@ manual_page)
     fi
     # Every option of --help has its paragraph, and so do the keys: the main window's
     # shortcuts as its layout gives them, and the accelerators of its buttons and menus.
-    shortcuts=$(grep -A1 '<property name="shortcut">' "$(dirname "$0")/../../ui/MainWindow.ui" | sed -n 's/.*<string>\(.*\)<\/string>.*/\1/p' || true)
+    shortcuts=$(grep -A1 '<property name="shortcut">' "$(dirname "$0")/../../ui/MainWindow.ui" | sed -n 's/.*<string[^>]*>\(.*\)<\/string>.*/\1/p' || true)
     [ -n "$shortcuts" ] || fail "no shortcuts found in ui/MainWindow.ui"
     for word in --help --version --data-dir $shortcuts Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S \
                 HISCORE.DAT settings.dat '~/.local/share/bimbula/'; do

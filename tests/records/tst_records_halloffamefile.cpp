@@ -89,7 +89,7 @@ void HallOfFameFileTest::missingFileIsCreatedWithDefaults()
 {
     HallOfFame table = previousTable();
     const FileResult result = loadHallOfFame(path(), table, Today);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(describe(result)));
 
     const QByteArray defaults = encodeHallOfFame(defaultHallOfFame(Today));
     QCOMPARE(entryBytes(table, 1, HallOfFameSize), defaults);
@@ -101,11 +101,11 @@ void HallOfFameFileTest::missingFileIsCreatedWithDefaults()
 void HallOfFameFileTest::savedListLoadsBack()
 {
     const FileResult saved = saveHallOfFame(path(), storedTable());
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(describe(saved)));
 
     HallOfFame table = previousTable();
     const FileResult loaded = loadHallOfFame(path(), table, Today);
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(describe(loaded)));
     for (int i = 0; i < HallOfFameSize; ++i)
         QCOMPARE(table[i].name, storedTable()[i].name);
     QCOMPARE(entryBytes(table, 1, HallOfFameSize), encodeHallOfFame(storedTable()));
@@ -123,7 +123,7 @@ void HallOfFameFileTest::readOnlyFileIsReadNotReplaced()
         RunAsNobody nobody;
         result = loadHallOfFame(path(), table, Today);
     }
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(describe(result)));
     QCOMPARE(entryBytes(table, 1, HallOfFameSize), stored);
     QCOMPARE(readFile(path()), stored);
 }
@@ -138,8 +138,8 @@ void HallOfFameFileTest::unreadableFileIsAnErrorAndKept()
 
     HallOfFame table = previousTable();
     const FileResult result = loadHallOfFame(path(), table, Today);
-    QVERIFY(!result.ok);
-    QVERIFY(result.error.contains(HallOfFameFileName));
+    QVERIFY(!result.ok());
+    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Open, DataFile::HallOfFameFile, path(), EISDIR, 0}));
     QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(previousTable()));
     QVERIFY(QFileInfo(path()).isDir());
     QCOMPARE(readFile(inside), QByteArray("kept"));
@@ -164,8 +164,9 @@ void HallOfFameFileTest::shortFileKeepsWhatWasRead()
 
     HallOfFame table = previousTable();
     const FileResult result = loadHallOfFame(path(), table, Today);
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.ok());
+    QCOMPARE(*result.problem,
+             (FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path(), 0, complete}));
     QCOMPARE(entryBytes(table, 1, complete), entryBytes(storedTable(), 1, complete));
     QCOMPARE(entryBytes(table, complete + 1, HallOfFameSize),
              entryBytes(previousTable(), complete + 1, HallOfFameSize));
@@ -181,10 +182,10 @@ void HallOfFameFileTest::extraRecordsAreIgnoredAndDroppedBySave()
 
     HallOfFame table = previousTable();
     const FileResult loaded = loadHallOfFame(path(), table, Today);
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(describe(loaded)));
     QCOMPARE(entryBytes(table, 1, HallOfFameSize), ten);
 
-    QVERIFY(saveHallOfFame(path(), table).ok);
+    QVERIFY(saveHallOfFame(path(), table).ok());
     QCOMPARE(readFile(path()), ten);
 }
 
@@ -207,7 +208,7 @@ void HallOfFameFileTest::garbageLoadsAsMendedValues()
     QVERIFY(writeFile(path(), bytes));
 
     HallOfFame table = previousTable();
-    QVERIFY(loadHallOfFame(path(), table, Today).ok);
+    QVERIFY(loadHallOfFame(path(), table, Today).ok());
     for (const HallOfFameEntry& entry : table) {
         QVERIFY(entry.name.size() <= 25);
         QVERIFY(entry.points >= 0 && entry.points <= 2147483647.0);
@@ -227,8 +228,8 @@ void HallOfFameFileTest::saveIntoReadOnlyDirectoryKeepsOldFile()
         RunAsNobody nobody;
         result = saveHallOfFame(path(), defaultHallOfFame(Today));
     }
-    QVERIFY(!result.ok);
-    QVERIFY(result.error.contains(HallOfFameFileName));
+    QVERIFY(!result.ok());
+    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Create, DataFile::HallOfFameFile, path(), EACCES, 0}));
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{HallOfFameFileName});
 }
@@ -245,7 +246,9 @@ void HallOfFameFileTest::saveFailingMidwayKeepsOldFile()
             QSKIP("no file size limit on this system");
         result = saveHallOfFame(path(), defaultHallOfFame(Today));
     }
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.problem->step, FileProblem::Step::Save);
+    QCOMPARE(result.problem->error, EFBIG);
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{HallOfFameFileName});
 }

@@ -41,8 +41,6 @@ private slots:
     void insertOutsideThePlacesChangesNothing();
     void nameCutTo25Characters_data();
     void nameCutTo25Characters();
-    void placeSentence_data();
-    void placeSentence();
 };
 
 void RulesTest::findPlace_data()
@@ -156,21 +154,6 @@ void RulesTest::nameCutTo25Characters()
     HallOfFame table = numberedDefaults();
     insertEntry(table, 1, newEntry(typed, 20000, Today, 0, 0, 0));
     QCOMPARE(table[0].name, stored);
-}
-
-void RulesTest::placeSentence_data()
-{
-    QTest::addColumn<int>("place");
-    QTest::addColumn<QString>("sentence");
-    QTest::newRow("3") << 3 << QStringLiteral("Ön a legjobbak listájának 3. helyére került!");
-    QTest::newRow("10") << 10 << QStringLiteral("Ön a legjobbak listájának 10. helyére került!");
-}
-
-void RulesTest::placeSentence()
-{
-    QFETCH(int, place);
-    QFETCH(QString, sentence);
-    QCOMPARE(::placeSentence(place), sentence);
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

@@ -2,6 +2,7 @@
 // enters COUNT results into the hall of fame there, one save each, as a game does at its end:
 // NAME 1 with FIRST_POINTS, NAME 2 with two points more, and so on.
 
+#include "TestFiles.h"
 #include "records/DataFolder.h"
 #include "records/HallOfFameFile.h"
 
@@ -32,8 +33,8 @@ int main(int argc, char* argv[])
     }
     HallOfFame table;
     const FileResult loaded = loadHallOfFame(folder.hallOfFameFile(), table, QDate(2024, 3, 15));
-    if (!loaded.ok) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
+    if (!loaded.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(describe(loaded)));
         return 1;
     }
     for (int k = 0; k < count; ++k) {
@@ -41,8 +42,8 @@ int main(int argc, char* argv[])
         entry.name = QStringLiteral("%1 %2").arg(name).arg(k + 1);
         entry.points = first + 2 * k;
         const FileResult saved = saveHallOfFameEntry(folder.hallOfFameFile(), table, entry);
-        if (!saved.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(saved.error));
+        if (!saved.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(describe(saved)));
             return 1;
         }
     }

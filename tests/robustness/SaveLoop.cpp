@@ -6,6 +6,7 @@
 
 #include "AlternatingContents.h"
 
+#include "TestFiles.h"
 #include "records/DataFolder.h"
 
 #include <QElapsedTimer>
@@ -41,8 +42,8 @@ int main(int argc, char* argv[])
     running.start();
     for (int version = 0; running.elapsed() < MaxRunMs; version = 1 - version) {
         const FileResult saved = saveHallOfFame(hallPath, halls[version]);
-        if (!saved.ok) {
-            std::fprintf(stderr, "%s\n", qPrintable(saved.error));
+        if (!saved.ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(describe(saved)));
             return 1;
         }
         if (writeSettingsFile(settingsPath, settings[version]) != SettingsSave::Saved) {

@@ -6,7 +6,6 @@
 #include "records/HallOfFameFile.h"
 #include "records/SettingsFile.h"
 
-#include "records/FileReason.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,13 +16,13 @@
 
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(SettingsSave)
+Q_DECLARE_METATYPE(FileProblem::Step)
 
 namespace {
 
 const QDate Today(2024, 3, 15);
 
-const QString CannotCreateHall = QStringLiteral("Nem lehet létrehozni a legjobbak listáját");
-const QString CannotSaveHall = QStringLiteral("Nem lehet menteni a legjobbak listáját");
+using Step = FileProblem::Step;
 
 HallOfFame oldHallOfFame()
 {
@@ -60,13 +59,14 @@ ino_t inodeOf(const QString& path)
     return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// "<what> (<path>): <the system's reason>", with a reason given.
-void verifyMessage(const FileResult& result, const QString& what, const QString& path)
+// The hall of fame's step that failed, on its own path, with a reason given.
+void verifyProblem(const FileResult& result, Step step, const QString& path)
 {
-    QVERIFY(!result.ok);
-    const QString start = QStringLiteral("%1 (%2): ").arg(what, QDir::toNativeSeparators(path));
-    QVERIFY2(result.error.startsWith(start), qPrintable(result.error));
-    QVERIFY2(result.error.size() > start.size(), qPrintable(result.error));
+    QVERIFY(!result.ok());
+    QCOMPARE(result.problem->step, step);
+    QCOMPARE(result.problem->file, DataFile::HallOfFameFile);
+    QCOMPARE(result.problem->path, path);
+    QVERIFY2(result.problem->error != 0, qPrintable(describe(result)));
 }
 
 } // namespace
@@ -86,29 +86,26 @@ private slots:
     void replacedFileKeepsModeAndOwner_data();
     void replacedFileKeepsModeAndOwner();
     void newFileTakesTheUsualMode();
-    void reasonsInHungarian_data();
-    void reasonsInHungarian();
 };
 
 void FaultsTest::saveFailsAndKeepsTheOldFiles_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<SettingsSave>("settingsResult");
-    QTest::addColumn<QString>("hallMessage");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Step>("hallStep");
+    QTest::addColumn<int>("error");
     QTest::newRow("read-only directory")
-        << Fault::ReadOnlyDirectory << SettingsSave::CannotCreate << CannotCreateHall << "Nincs engedély";
-    QTest::newRow("read-only files")
-        << Fault::ReadOnlyFiles << SettingsSave::CannotCreate << CannotCreateHall << "Nincs engedély";
-    QTest::newRow("full disk") << Fault::FullDisk << SettingsSave::WriteFailed << CannotSaveHall << "Megtelt a lemez";
+        << Fault::ReadOnlyDirectory << SettingsSave::CannotCreate << Step::Create << EACCES;
+    QTest::newRow("read-only files") << Fault::ReadOnlyFiles << SettingsSave::CannotCreate << Step::Create << EACCES;
+    QTest::newRow("full disk") << Fault::FullDisk << SettingsSave::WriteFailed << Step::Save << ENOSPC;
 }
 
 void FaultsTest::saveFailsAndKeepsTheOldFiles()
 {
     QFETCH(Fault, fault);
     QFETCH(SettingsSave, settingsResult);
-    QFETCH(QString, hallMessage);
-    QFETCH(QString, reason);
+    QFETCH(Step, hallStep);
+    QFETCH(int, error);
     FaultyDataDirectory dir(fault, oldFiles());
     if (!dir.unavailable().isEmpty())
         QSKIP(qPrintable(dir.unavailable()));
@@ -118,23 +115,23 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles()
     const StoredSettings newSettings{Settings::defaults(), 0};
 
     const FileResult hall = saveHallOfFame(hallPath, newHall);
-    QString settingsReason;
-    const SettingsSave settings = writeSettingsFile(settingsPath, newSettings, &settingsReason);
+    int settingsError = 0;
+    const SettingsSave settings = writeSettingsFile(settingsPath, newSettings, &settingsError);
     dir.lift();
 
-    verifyMessage(hall, hallMessage, hallPath);
+    verifyProblem(hall, hallStep, hallPath);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(hall.error.endsWith("): " + reason), qPrintable(hall.error));
+    QCOMPARE(hall.problem->error, error);
     QCOMPARE(settings, settingsResult);
-    QCOMPARE(settingsReason, reason);
+    QCOMPARE(settingsError, error);
     QCOMPARE(readFile(hallPath), encodeHallOfFame(oldHallOfFame()));
     QCOMPARE(readFile(settingsPath), encodeSettingsFile(oldSettings()));
     QCOMPARE(dir.fileNames(), QStringList(oldFiles().keys()));
 
     // Nothing the failed saves left behind stands in the way once the fault is gone.
     const FileResult hallAgain = saveHallOfFame(hallPath, newHall);
-    QVERIFY2(hallAgain.ok, qPrintable(hallAgain.error));
+    QVERIFY2(hallAgain.ok(), qPrintable(describe(hallAgain)));
     QCOMPARE(writeSettingsFile(settingsPath, newSettings), SettingsSave::Saved);
     QCOMPARE(readFile(hallPath), encodeHallOfFame(newHall));
     QCOMPARE(readFile(settingsPath), encodeSettingsFile(newSettings));
@@ -162,7 +159,7 @@ void FaultsTest::oldFilesStillLoad()
     const std::optional<StoredSettings> settings = readSettingsFile(settingsPath);
     dir.lift();
 
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(describe(loaded)));
     QCOMPARE(encodeHallOfFame(hall), encodeHallOfFame(oldHallOfFame()));
     QVERIFY(settings.has_value());
     QCOMPARE(encodeSettingsFile(*settings), encodeSettingsFile(oldSettings()));
@@ -173,15 +170,15 @@ void FaultsTest::oldFilesStillLoad()
 void FaultsTest::missingHallOfFameIsNotLeftHalfMade_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<QString>("hallMessage");
-    QTest::newRow("read-only directory") << Fault::ReadOnlyDirectory << CannotCreateHall;
-    QTest::newRow("full disk") << Fault::FullDisk << CannotSaveHall;
+    QTest::addColumn<Step>("hallStep");
+    QTest::newRow("read-only directory") << Fault::ReadOnlyDirectory << Step::Create;
+    QTest::newRow("full disk") << Fault::FullDisk << Step::Save;
 }
 
 void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
 {
     QFETCH(Fault, fault);
-    QFETCH(QString, hallMessage);
+    QFETCH(Step, hallStep);
     QMap<QString, QByteArray> files = oldFiles();
     files.remove(HallOfFameFileName);
     FaultyDataDirectory dir(fault, files);
@@ -193,7 +190,7 @@ void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
     const FileResult loaded = loadHallOfFame(hallPath, hall, Today);
     dir.lift();
 
-    verifyMessage(loaded, hallMessage, hallPath);
+    verifyProblem(loaded, hallStep, hallPath);
     if (QTest::currentTestFailed())
         return;
     // The game goes on with the defaults; a cut file would fail every later load.
@@ -201,7 +198,7 @@ void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
     QCOMPARE(dir.fileNames(), QStringList{SettingsFileName});
 
     const FileResult createdLater = loadHallOfFame(hallPath, hall, Today);
-    QVERIFY2(createdLater.ok, qPrintable(createdLater.error));
+    QVERIFY2(createdLater.ok(), qPrintable(describe(createdLater)));
     QCOMPARE(readFile(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
 }
 
@@ -225,9 +222,9 @@ void FaultsTest::readOnlyDirectoryWritableFilesSavesInPlace()
     const std::optional<StoredSettings> settingsReloaded = readSettingsFile(settingsPath);
     dir.lift();
 
-    QVERIFY2(hall.ok, qPrintable(hall.error));
+    QVERIFY2(hall.ok(), qPrintable(describe(hall)));
     QCOMPARE(settings, SettingsSave::Saved);
-    QVERIFY2(reloaded.ok, qPrintable(reloaded.error));
+    QVERIFY2(reloaded.ok(), qPrintable(describe(reloaded)));
     QCOMPARE(encodeHallOfFame(loaded), encodeHallOfFame(newHall));
     QVERIFY(settingsReloaded.has_value());
     QCOMPARE(*settingsReloaded, newSettings);
@@ -252,7 +249,7 @@ void FaultsTest::gameKeepsItsPlaceInAReadOnlyDirectory()
     game.restart();  // the result is saved, and the next game reads the list again
     const HallOfFame after = game.state().hallOfFame;
     const SettingsSave settings = game.saveSettings();
-    const QList<Problem> problems = game.takeProblems();
+    const QList<FileProblem> problems = game.takeProblems();
     dir.lift();
 
     QCOMPARE(after[0].name, QStringLiteral("Kitartó Kálmán"));
@@ -291,7 +288,7 @@ void FaultsTest::replacedFileKeepsModeAndOwner()
         QCOMPARE(chown(QFile::encodeName(path).constData(), owner, group), 0);
     }
 
-    QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok);
+    QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok());
     QCOMPARE(writeSettingsFile(settingsPath, oldSettings()), SettingsSave::Saved);
 
     QCOMPARE(readFile(hallPath), encodeHallOfFame(defaultHallOfFame(Today)));
@@ -313,36 +310,12 @@ void FaultsTest::newFileTakesTheUsualMode()
     const mode_t oldMask = umask(022);
     const FileResult saved = saveHallOfFame(hallPath, defaultHallOfFame(Today));
     umask(oldMask);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(describe(saved)));
     struct stat st;
     QCOMPARE(stat(QFile::encodeName(hallPath).constData(), &st), 0);
     QCOMPARE(QString::number(st.st_mode & 07777, 8), QStringLiteral("644"));
 }
 
-void FaultsTest::reasonsInHungarian_data()
-{
-    QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("EACCES") << EACCES << "Nincs engedély";
-    QTest::newRow("EPERM") << EPERM << "Nincs engedély";
-    QTest::newRow("ENOSPC") << ENOSPC << "Megtelt a lemez";
-    QTest::newRow("EDQUOT") << EDQUOT << "Elfogyott a lemezkvóta";
-    QTest::newRow("EROFS") << EROFS << "A lemez csak olvasható";
-    QTest::newRow("EISDIR") << EISDIR << "Ez egy mappa, nem fájl";
-    QTest::newRow("ENOENT") << ENOENT << "Nem létezik";
-    QTest::newRow("EFBIG") << EFBIG << "Túl nagy a fájl";
-    QTest::newRow("EIO") << EIO << "Be-/kiviteli hiba";
-    QTest::newRow("not a regular file") << NotRegularFile << "Ez nem közönséges fájl";
-    QTest::newRow("link to nothing") << LinkToNothing << "A link nem létező fájlra mutat";
-    QTest::newRow("a rare one keeps the system's text") << EXDEV << qt_error_string(EXDEV);
-}
-
-void FaultsTest::reasonsInHungarian()
-{
-    QFETCH(int, error);
-    QFETCH(QString, reason);
-    QCOMPARE(fileErrorReason(error), reason);
-}
 
 QTEST_GUILESS_MAIN(FaultsTest)
 #include "tst_robustness_faults.moc"

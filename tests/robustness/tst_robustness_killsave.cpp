@@ -1,4 +1,5 @@
 #include "AlternatingContents.h"
+#include "TestFiles.h"
 
 #include "records/DataFolder.h"
 #include "records/ReplaceFile.h"
@@ -153,7 +154,7 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
     const QString hallPath = DataFolder(dir.path()).hallOfFameFile();
     const QString settingsPath = DataFolder(dir.path()).settingsFile();
     if (filesAtStart) {
-        QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok);
+        QVERIFY(saveHallOfFame(hallPath, defaultHallOfFame(Today)).ok());
         QCOMPARE(writeSettingsFile(settingsPath, DefaultSettings), SettingsSave::Saved);
     }
     WatchedFile hall(hallPath, alternateHallOfFameBytes(0), alternateHallOfFameBytes(1));
@@ -202,7 +203,7 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
 
     const HallOfFame after = defaultHallOfFame(Today.addDays(1));
     const FileResult saved = saveHallOfFame(hallPath, after);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(describe(saved)));
     QCOMPARE(contentsOf(hallPath).value_or(QByteArray()), encodeHallOfFame(after));
     QCOMPARE(writeSettingsFile(settingsPath, DefaultSettings), SettingsSave::Saved);
     QCOMPARE(contentsOf(settingsPath).value_or(QByteArray()), encodeSettingsFile(DefaultSettings));

@@ -44,7 +44,7 @@ QStringList placesOnDisk(const QString& folder)
 {
     HallOfFame table{};
     const FileResult loaded = loadHallOfFame(DataFolder(folder).hallOfFameFile(), table, Today);
-    return loaded.ok ? placesOf(table) : QStringList{loaded.error};
+    return loaded.ok() ? placesOf(table) : QStringList{describe(loaded)};
 }
 
 // The defaults from the given place on: B3 with 10000 points at place 1, 9000 at place 2 …
@@ -146,7 +146,7 @@ void LockTest::twoProcessesKeepEveryEntry()
         expected << QStringLiteral("Bori %1 %2").arg(k).arg(20000 + 2 * k) << QStringLiteral("Anna %1 %2").arg(k).arg(19999 + 2 * k);
     for (int round = 1; round <= Rounds; ++round) {
         QTemporaryDir dir;
-        QVERIFY(saveHallOfFame(DataFolder(dir.path()).hallOfFameFile(), defaultHallOfFame(Today)).ok);
+        QVERIFY(saveHallOfFame(DataFolder(dir.path()).hallOfFameFile(), defaultHallOfFame(Today)).ok());
         QProcess anna, bori;
         anna.start(QStringLiteral(HALL_ENTRIES_PATH), {dir.path(), "Anna", "20001", QString::number(EntriesEach)});
         bori.start(QStringLiteral(HALL_ENTRIES_PATH), {dir.path(), "Bori", "20002", QString::number(EntriesEach)});
@@ -268,7 +268,7 @@ void LockTest::saveGoesOnWithoutALock()
         settings = writeSettingsFile(data.settingsFile(), {Settings::defaults(), 2});
     }
     QFile::setPermissions(folder, QFile::Permissions(0x7755));
-    QVERIFY2(hall.ok, qPrintable(hall.error));
+    QVERIFY2(hall.ok(), qPrintable(describe(hall)));
     QCOMPARE(settings, SettingsSave::Saved);
     QCOMPARE(placesOnDisk(folder), defaultPlaces(1, HallOfFameSize));
     if (notRegular)
@@ -304,7 +304,7 @@ void LockTest::startRemovesOnlyStaleTemporaries()
     const HangGuard guard;
     EngineFixture f(false);
     const QDir dir(f.dir.path());
-    QVERIFY(saveHallOfFame(dir.filePath(HallOfFameFileName), defaultHallOfFame(Today)).ok);
+    QVERIFY(saveHallOfFame(dir.filePath(HallOfFameFileName), defaultHallOfFame(Today)).ok());
     QVERIFY(writeSettingsFile(dir.filePath(SettingsFileName), {Settings::defaults(), 5}) == SettingsSave::Saved);
     const QString path = dir.filePath(name);
     QTemporaryDir elsewhere;

@@ -14,8 +14,7 @@ namespace {
 
 const QDate Today(2024, 3, 15);
 
-const QString NotAFile = QStringLiteral("Ez nem közönséges fájl");
-const QString AFolder = QStringLiteral("Ez egy mappa, nem fájl");
+using Step = FileProblem::Step;
 
 // A list unlike the defaults, so a load that changed it shows.
 HallOfFame listInMemory()
@@ -31,14 +30,14 @@ HallOfFame listInMemory()
 void nonRegularRows()
 {
     QTest::addColumn<NotRegular>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("FIFO") << NotRegular::Fifo << NotAFile;
-    QTest::newRow("socket") << NotRegular::Socket << NotAFile;
-    QTest::newRow("folder") << NotRegular::Directory << AFolder;
-    QTest::newRow("link to a FIFO") << NotRegular::LinkToFifo << NotAFile;
-    QTest::newRow("link to a device") << NotRegular::LinkToDevice << NotAFile;
-    QTest::newRow("link to a folder") << NotRegular::LinkToDirectory << AFolder;
-    QTest::newRow("link to nothing") << NotRegular::LinkToNothing << QStringLiteral("A link nem létező fájlra mutat");
+    QTest::addColumn<int>("error");
+    QTest::newRow("FIFO") << NotRegular::Fifo << NotRegularFile;
+    QTest::newRow("socket") << NotRegular::Socket << NotRegularFile;
+    QTest::newRow("folder") << NotRegular::Directory << EISDIR;
+    QTest::newRow("link to a FIFO") << NotRegular::LinkToFifo << NotRegularFile;
+    QTest::newRow("link to a device") << NotRegular::LinkToDevice << NotRegularFile;
+    QTest::newRow("link to a folder") << NotRegular::LinkToDirectory << EISDIR;
+    QTest::newRow("link to nothing") << NotRegular::LinkToNothing << LinkToNothing;
 }
 
 // What a link holds, as written.
@@ -49,9 +48,9 @@ QString linkText(const QString& path)
     return n < 0 ? QString() : QFile::decodeName(QByteArray(text, int(n)));
 }
 
-QString message(const char* what, const QString& path, const QString& reason)
+FileProblem hallProblem(Step step, const QString& path, int error)
 {
-    return QString::fromUtf8(what).arg(QDir::toNativeSeparators(path), reason);
+    return {step, DataFile::HallOfFameFile, path, error, 0};
 }
 
 } // namespace
@@ -74,7 +73,7 @@ private slots:
 void NonRegularFilesTest::hallOfFameIsNeverOpened()
 {
     QFETCH(NotRegular, kind);
-    QFETCH(QString, reason);
+    QFETCH(int, error);
     const HangGuard guard;
     QTemporaryDir dir;
     const QString path = DataFolder(dir.path()).hallOfFameFile();
@@ -84,15 +83,15 @@ void NonRegularFilesTest::hallOfFameIsNeverOpened()
 
     HallOfFame table = listInMemory();
     const FileResult loaded = loadHallOfFame(path, table, Today);
-    QCOMPARE(loaded.error, message("Nem lehet megnyitni a legjobbak listáját (%1): %2", path, reason));
+    QCOMPARE(loaded.problem, hallProblem(Step::Open, path, error));
     QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(listInMemory()));
 
-    const QString cannotCreate = message("Nem lehet létrehozni a legjobbak listáját (%1): %2", path, reason);
-    QCOMPARE(saveHallOfFame(path, table).error, cannotCreate);
+    const FileProblem cannotCreate = hallProblem(Step::Create, path, error);
+    QCOMPARE(saveHallOfFame(path, table).problem, cannotCreate);
     HallOfFameEntry entry;
     entry.name = QStringLiteral("Új Ubul");
     entry.points = 50000;
-    QCOMPARE(saveHallOfFameEntry(path, table, entry).error, cannotCreate);
+    QCOMPARE(saveHallOfFameEntry(path, table, entry).problem, cannotCreate);
 
     QCOMPARE(notRegular.check(), QString());
     QCOMPARE(entries(dir.path()), QStringList{HallOfFameFileName});
@@ -102,7 +101,7 @@ void NonRegularFilesTest::hallOfFameIsNeverOpened()
 void NonRegularFilesTest::settingsAreNeverOpened()
 {
     QFETCH(NotRegular, kind);
-    QFETCH(QString, reason);
+    QFETCH(int, error);
     const HangGuard guard;
     QTemporaryDir dir;
     const QString path = DataFolder(dir.path()).settingsFile();
@@ -111,9 +110,9 @@ void NonRegularFilesTest::settingsAreNeverOpened()
         QSKIP(qPrintable(notRegular.failure()));
 
     QVERIFY(!readSettingsFile(path).has_value());
-    QString why;
+    int why = 0;
     QCOMPARE(writeSettingsFile(path, {Settings::defaults(), 3}, &why), SettingsSave::CannotCreate);
-    QCOMPARE(why, reason);
+    QCOMPARE(why, error);
 
     QCOMPARE(notRegular.check(), QString());
     QCOMPARE(entries(dir.path()), QStringList{SettingsFileName});
@@ -142,10 +141,10 @@ void NonRegularFilesTest::gameStartsAndPlaysBesideThem()
         QSKIP(qPrintable(hall.failure() + settings.failure()));
 
     f.game.start();
-    QList<Problem> problems = f.game.takeProblems();
+    QList<FileProblem> problems = f.game.takeProblems();
     QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems[0].kind, Problem::FileError);
-    QVERIFY2(problems[0].text.startsWith("Nem lehet megnyitni a legjobbak listáját"), qPrintable(problems[0].text));
+    QCOMPARE(problems[0].step, Step::Open);
+    QCOMPARE(problems[0].file, DataFile::HallOfFameFile);
     QCOMPARE(f.state().settings, Settings::defaults());
     QCOMPARE(f.state().life, 10);
 
@@ -155,13 +154,14 @@ void NonRegularFilesTest::gameStartsAndPlaysBesideThem()
     QCOMPARE(f.host.nameRequests.size(), 1);
     problems = f.game.takeProblems();
     QCOMPARE(problems.size(), 2);  // the place's save, then the next game's load
-    QVERIFY2(problems[0].text.startsWith("Nem lehet létrehozni a legjobbak listáját"), qPrintable(problems[0].text));
-    QVERIFY2(problems[1].text.startsWith("Nem lehet megnyitni a legjobbak listáját"), qPrintable(problems[1].text));
+    QCOMPARE(problems[0].step, Step::Create);
+    QCOMPARE(problems[1].step, Step::Open);
 
     QCOMPARE(f.game.saveSettings(), SettingsSave::CannotCreate);
     problems = f.game.takeProblems();
     QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems[0].kind, Problem::Notice);
+    QCOMPARE(problems[0].step, Step::Create);
+    QCOMPARE(problems[0].file, DataFile::SettingsFile);
 
     QCOMPARE(hall.check(), QString());
     QCOMPARE(settings.check(), QString());
@@ -198,9 +198,9 @@ void NonRegularFilesTest::linkToAFileIsFollowed()
         const bool hall = path == folder.hallOfFameFile();
         if (hall) {
             const FileResult saved = saveHallOfFame(path, listInMemory());
-            QVERIFY2(saved.ok, qPrintable(saved.error));
+            QVERIFY2(saved.ok(), qPrintable(describe(saved)));
             HallOfFame table = defaultHallOfFame(Today);
-            QVERIFY(loadHallOfFame(path, table, Today).ok);
+            QVERIFY(loadHallOfFame(path, table, Today).ok());
             QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(listInMemory()));
         } else {
             QCOMPARE(writeSettingsFile(path, stored), SettingsSave::Saved);

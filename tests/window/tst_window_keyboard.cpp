@@ -265,7 +265,7 @@ void KeyboardTest::aWholeGameByKeysAlone()
     HallOfFame low = defaultHallOfFame(QDate::currentDate());
     for (int place = 1; place <= HallOfFameSize; ++place)
         low[place - 1].points = 11 - place;
-    QVERIFY(saveHallOfFame(f.dataFile("HISCORE.DAT"), low).ok);
+    QVERIFY(saveHallOfFame(f.dataFile("HISCORE.DAT"), low).ok());
     f.start();
     showWithBoardFocused(f);
     QStringList rows = emptyRows();
@@ -292,7 +292,7 @@ void KeyboardTest::aWholeGameByKeysAlone()
         QTest::keyClick(board(f), Qt::Key_F3);  // skips until the life runs out
     QCOMPARE(place, QStringLiteral("Ön a legjobbak listájának 1. helyére került!"));
     HallOfFame onDisk{};
-    QVERIFY(loadHallOfFame(f.dataFile("HISCORE.DAT"), onDisk, QDate::currentDate()).ok);
+    QVERIFY(loadHallOfFame(f.dataFile("HISCORE.DAT"), onDisk, QDate::currentDate()).ok());
     QCOMPARE(onDisk[0].name, QStringLiteral("Billentyű Béla"));
     QCOMPARE(onDisk[0].points, 11.0);
     QCOMPARE(f.state().life, 10);  // the next game is on
