@@ -13,7 +13,7 @@ namespace {
 
 constexpr char VersionText[] = "Bimbula 3.0";
 
-// Kept in step with the manual page (dist/bimbula.6).
+// Kept in step with the manual pages (dist/man/hu/bimbula.6 and, in English, dist/man/bimbula.6).
 constexpr char Help[] = R"(Használat: bimbula [kapcsolók]
 Bimbula 3.0: logikai táblajáték márványgolyókkal.
 
