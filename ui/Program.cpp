@@ -116,7 +116,7 @@ Language chosenLanguage(const CommandLine& command)
 
 QString CommandLineText::help()
 {
-    // Kept in step with the manual pages (dist/man/).
+    // Kept in step with the manual pages (dist/man/bimbula.6 and, in Hungarian, dist/man/hu/bimbula.6).
     return tr("Usage: bimbula [options]\n"
               "Bimbula 3.0: a logic board game with marbles.\n"
               "\n"

@@ -15,7 +15,9 @@ libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
+# The manual pages: English where man looks first, Hungarian where it looks under hu.
 manual=$share/man/man6/bimbula.6.gz
+manual_hu=$share/man/hu/man6/bimbula.6.gz
 
 fail() { echo "FAIL: $*"; exit 1; }
 need() { # tool package
@@ -30,7 +32,8 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $
 case "$check" in
 layout)
     for file in "$bindir/bimbula" share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-                share/man/man6/bimbula.6.gz share/doc/bimbula/copyright share/doc/bimbula/changelog.gz; do
+                share/man/man6/bimbula.6.gz share/man/hu/man6/bimbula.6.gz \
+                share/doc/bimbula/copyright share/doc/bimbula/changelog.gz; do
         [ -f "$prefix/$file" ] || fail "$file is not installed"
     done
     [ -x "$prefix/$bindir/bimbula" ] || fail "the executable is not executable"
@@ -56,7 +59,7 @@ layout)
     extra=$(find "$share/icons" -type f ! -path "*/apps/$id.png")
     [ -z "$extra" ] || fail "unexpected files in the icon theme: $extra"
     # The gzipped files carry no time stamp, so the same source makes the same package.
-    for file in "$manual" "$share/doc/bimbula/changelog.gz"; do
+    for file in "$manual" "$manual_hu" "$share/doc/bimbula/changelog.gz"; do
         [ "$(od -An -tu1 -j4 -N4 "$file" | tr -s ' ')" = " 0 0 0 0" ] || fail "$file carries a time stamp"
     done
     ;;
@@ -79,24 +82,34 @@ appstream)
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable for $id.desktop"
     grep -qF "<id>$id</id>" "$metainfo" || fail "the id is not $id"
     grep -qF '<release version="3.0" date="' "$metainfo" || fail "no 3.0 release"
+    grep -qF '<translation type="qt">bimbula</translation>' "$metainfo" || fail "no Qt translation domain"
     ;;
 manual_page)
     need man man-db
     need lexgrog man-db
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >"$work/page")
-    [ -z "$warnings" ] || fail "man --warnings: $warnings"
-    lexgrog "$manual" >/dev/null || fail "lexgrog finds no name line"
-    if command -v mandoc >/dev/null; then
-        out=$(mandoc -T lint -W warning "$manual" 2>&1) || fail "mandoc -T lint: $out"
-    fi
-    # Every option of --help has its paragraph, and so do the keys: the main window's
-    # shortcuts as its layout gives them, and the accelerators of its buttons and menus.
     shortcuts=$(grep -A1 '<property name="shortcut">' "$(dirname "$0")/../../ui/MainWindow.ui" | sed -n 's/.*<string[^>]*>\(.*\)<\/string>.*/\1/p' || true)
     [ -n "$shortcuts" ] || fail "no shortcuts found in ui/MainWindow.ui"
-    for word in --help --version --data-dir $shortcuts Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S \
-                HISCORE.DAT settings.dat '~/.local/share/bimbula/'; do
-        grep -qF -- "$word" "$work/page" || fail "the manual page does not mention $word"
+    # Each page in its language: its name line and its first section's title.
+    for page in "$manual:NAME" "$manual_hu:NÉV"; do
+        file=${page%:*} name=${page##*:}
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >"$work/page")
+        [ -z "$warnings" ] || fail "$file: man --warnings: $warnings"
+        lexgrog "$file" >/dev/null || fail "$file: lexgrog finds no name line"
+        if command -v mandoc >/dev/null; then
+            out=$(mandoc -T lint -W warning "$file" 2>&1) || fail "$file: mandoc -T lint: $out"
+        fi
+        [ "$(gzip -dc "$file" | sed -n '/^\.SH /{s/^\.SH //p;q}')" = "$name" ] || fail "$file does not begin with $name"
+        # Every option of --help has its paragraph, and so do the keys: the main window's
+        # shortcuts as its layout gives them, and the accelerators of its buttons and menus.
+        for word in --help --version --data-dir --language $shortcuts Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S \
+                    HISCORE.DAT settings.dat '~/.local/share/bimbula/'; do
+            grep -qF -- "$word" "$work/page" || fail "$file does not mention $word"
+        done
     done
+    # The two pages say the same, section by section: the same sections, subsections and
+    # paragraphs of options, keys and folders, in the same order.
+    outline() { gzip -dc "$1" | grep -oE '^\.(SH|SS|TP|PP)' | tr '\n' ' '; }
+    [ "$(outline "$manual")" = "$(outline "$manual_hu")" ] || fail "the pages' outlines differ: $(outline "$manual") / $(outline "$manual_hu")"
     ;;
 *)
     echo "usage: installed_files.sh layout|desktop_entry|appstream|manual_page CMAKE BUILD_DIR" >&2
