@@ -3,7 +3,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bimbula)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Bimbula Team")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logic board game with marbled balls (in Hungarian)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logic board game with marbled balls")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Twenty-five marbled balls, five of each of five colours, stand on a 10 x 10
 board. A ball of the colour whose turn it is steps to a neighbouring cell or
@@ -11,7 +11,7 @@ jumps over a ball of its own colour; the jumped cell becomes a hole for ever,
 so the room to move shrinks while every move scores more. Gifts turn up now
 and then, and the best games enter a hall of fame of ten.
 .
-The game's texts are Hungarian.")
+The game speaks Hungarian, its own language, and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Bimbula Team <bimbula@bimbula.hu>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries it links, found by dpkg-shlibdeps; then what Qt loads at run time: a platform
-# plugin to show a window, and the font the windows are laid out for.
+# plugin to show a window, the font the windows are laid out for, and Qt's own words (its
+# menus and buttons) in Hungarian.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

@@ -14,6 +14,8 @@ std::optional<Translations>& installed()
 void startInHungarian()
 {
     useLanguage(Language::Hungarian);
+    // Taken out while the application still stands.
+    qAddPostRoutine([] { installed().reset(); });
 }
 
 }  // namespace

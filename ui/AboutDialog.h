@@ -7,7 +7,7 @@ namespace Ui {
 class AboutDialog;
 }
 
-// "Névjegy": who made the game, over a copy of the board's background.
+// The About box: who made the game, over a copy of the board's background.
 class AboutDialog : public QDialog {
     Q_OBJECT
 

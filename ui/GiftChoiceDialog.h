@@ -7,7 +7,7 @@ namespace Ui {
 class GiftChoiceDialog;
 }
 
-// "Ajándékok...": the player picks one of the five fixed gifts. The last choice is offered
+// The gift of choice: the player picks one of the five fixed gifts. The last choice is offered
 // again the next time.
 class GiftChoiceDialog : public QDialog {
     Q_OBJECT

@@ -73,7 +73,10 @@ void HallOfFameWindow::showList()
 
 void HallOfFameWindow::showEntries(const HallOfFame& table)
 {
-    const QLocale locale = QLocale::system();
+    // The player's own short date format; C and POSIX have none of their own, so there it is
+    // the game language's.
+    const QLocale system = QLocale::system();
+    const QLocale locale = system.language() == QLocale::C ? QLocale() : system;
     for (int place = 1; place <= HallOfFameSize; ++place) {
         const HallOfFameEntry& entry = table[place - 1];
         const QDate date = daysToDate(entry.date);

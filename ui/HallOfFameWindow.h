@@ -11,7 +11,7 @@ namespace Ui {
 class HallOfFameWindow;
 }
 
-// "Akik a legjobban begolyóztak": the ten best results, shown and hidden by the main
+// The hall of fame: the ten best results, shown and hidden by the main
 // window's "Legjobbak" button, and kept on top of the other windows when the player asks.
 class HallOfFameWindow : public QDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     void showList();
     // Writes the ten entries into the table, also while the window is hidden.
     void showEntries(const HallOfFame& table);
-    // "Mindig felül" and the window's stacking follow the settings.
+    // The on-top box and the window's stacking follow the settings.
     void render();
 
 signals:

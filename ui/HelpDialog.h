@@ -9,7 +9,7 @@ namespace Ui {
 class HelpDialog;
 }
 
-// "Bimbula súgó": the rules and hints, in a read-only text box.
+// The help: the rules and hints, in a read-only text box.
 class HelpDialog : public QDialog {
     Q_OBJECT
 

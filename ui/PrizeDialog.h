@@ -8,7 +8,7 @@ namespace Ui {
 class PrizeDialog;
 }
 
-// "A nyeremény": shows what the crate held.
+// The prize: shows what the crate held.
 class PrizeDialog : public QDialog {
     Q_OBJECT
 

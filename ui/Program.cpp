@@ -75,12 +75,18 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty())
-            return parserFailure(parser.errorText());
-        unknown.removeDuplicates();
-        for (QString& name : unknown)
-            name = optionWithDashes(name);
-        return failure(CommandLine::Fault::UnknownOptions, unknown);
+        CommandLine fault;
+        if (unknown.isEmpty()) {
+            fault = parserFailure(parser.errorText());
+        } else {
+            unknown.removeDuplicates();
+            for (QString& name : unknown)
+                name = optionWithDashes(name);
+            fault = failure(CommandLine::Fault::UnknownOptions, unknown);
+        }
+        // What is wrong is told in the language asked for, when that much could be read.
+        fault.language = languageFromCode(parser.value(language));
+        return fault;
     }
     if (!parser.positionalArguments().isEmpty())
         return failure(CommandLine::Fault::ExtraArgument, {parser.positionalArguments().constFirst()});

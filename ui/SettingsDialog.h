@@ -14,8 +14,8 @@ namespace Ui {
 class SettingsDialog;
 }
 
-// "Beállítások": edits the game's settings; every change takes effect at once, and OK or
-// "Alapértelmezés" also saves them.
+// The settings: edits the game's settings; every change takes effect at once, and OK or
+// Defaults also saves them.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 // the event loop.
 #include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
+#include "ui/Fonts.h"
 #include "ui/GameWindows.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
@@ -27,9 +28,7 @@ int main(int argc, char* argv[])
     setProgramIdentity();
     const Translations translations(chosenLanguage(command));
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(pixelFont(11));
 
     auto splash = std::make_unique<SplashWindow>();
     splash->showNow();

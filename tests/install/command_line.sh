@@ -12,9 +12,10 @@ cp "$program" "$work/bimbula"
 export HOME=$work XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
 
 help_first_line='Használat: bimbula [kapcsolók]'
+help_first_line_en='Usage: bimbula [options]'
 # name | arguments | environment | status | standard output | standard error
 # Output columns: "=TEXT" the whole stream, "~TEXT" a line of it, "help" the help text
-# (its first line and the --data-dir line), "-" empty.
+# (its first line and the --data-dir line, in either language), "-" empty.
 cases=(
     "help|--help||0|help|-"
     "help, short|-h||0|help|-"
@@ -32,6 +33,13 @@ cases=(
     "data folder empty|--data-dir=||2|-|~bimbula: --data-dir: hiányzik az érték"
     "value to a switch|--version=2||2|-|~bimbula: --version: ez a kapcsoló nem kap értéket"
     "stray argument|HISCORE.DAT||2|-|~bimbula: felesleges argumentum: HISCORE.DAT"
+    "unknown option without a display|--bogus|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|2|-|~bimbula: ismeretlen kapcsoló: --bogus"
+    "Hungarian under C|--help|LANG=C LC_ALL= LANGUAGE=|0|help|-"
+    "Hungarian with no locale at all|--help|-i|0|help|-"
+    "English under an English locale|--help|LANG=en_US.UTF-8 LC_ALL= LANGUAGE=|0|~Usage: bimbula [options]|-"
+    "English when asked|--language en --bogus||2|-|~bimbula: unknown option: --bogus"
+    "Hungarian when asked|--language hu --help|LANG=en_US.UTF-8 LC_ALL= LANGUAGE=|0|help|-"
+    "unknown language|--language fr||2|-|~bimbula: ismeretlen nyelv: fr (a nyelvek: hu, en)"
 )
 
 # Does the stream's text match the expectation?
@@ -40,7 +48,8 @@ matches() { # expectation file
     -) [ ! -s "$2" ] ;;
     =*) [ "$(cat "$2")" = "${1#=}" ] ;;
     "~"*) grep -qxF -- "${1#\~}" "$2" ;;
-    help) grep -qxF -- "$help_first_line" "$2" && grep -q -- '^  --data-dir MAPPA  ' "$2" ;;
+    help) { grep -qxF -- "$help_first_line" "$2" && grep -q -- '^  --data-dir MAPPA  ' "$2"; } ||
+          { grep -qxF -- "$help_first_line_en" "$2" && grep -q -- '^  --data-dir FOLDER  ' "$2"; } ;;
     esac
 }
 

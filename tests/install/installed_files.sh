@@ -90,8 +90,10 @@ manual_page)
     shortcuts=$(grep -A1 '<property name="shortcut">' "$(dirname "$0")/../../ui/MainWindow.ui" | sed -n 's/.*<string[^>]*>\(.*\)<\/string>.*/\1/p' || true)
     [ -n "$shortcuts" ] || fail "no shortcuts found in ui/MainWindow.ui"
     # Each page in its language: its name line and its first section's title.
-    for page in "$manual:NAME" "$manual_hu:NÉV"; do
-        file=${page%:*} name=${page##*:}
+    # The accelerators are the labels' own in each language.
+    for page in "$manual:NAME:Alt+G Alt+B Alt+S Alt+X Alt+F Alt+H" "$manual_hu:NÉV:Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S"; do
+        file=${page%%:*} rest=${page#*:}
+        name=${rest%%:*} accelerators=${rest#*:}
         warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >"$work/page")
         [ -z "$warnings" ] || fail "$file: man --warnings: $warnings"
         lexgrog "$file" >/dev/null || fail "$file: lexgrog finds no name line"
@@ -101,7 +103,7 @@ manual_page)
         [ "$(gzip -dc "$file" | sed -n '/^\.SH /{s/^\.SH //p;q}')" = "$name" ] || fail "$file does not begin with $name"
         # Every option of --help has its paragraph, and so do the keys: the main window's
         # shortcuts as its layout gives them, and the accelerators of its buttons and menus.
-        for word in --help --version --data-dir --language $shortcuts Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S \
+        for word in --help --version --data-dir --language $shortcuts $accelerators \
                     HISCORE.DAT settings.dat '~/.local/share/bimbula/'; do
             grep -qF -- "$word" "$work/page" || fail "$file does not mention $word"
         done
