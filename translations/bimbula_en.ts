@@ -391,10 +391,6 @@ you need %n points.</numerusform>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Colour order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Colour to move</source>
         <translation type="unfinished"></translation>
     </message>
@@ -443,10 +439,6 @@ you need %n points.</numerusform>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Refresh the colour order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Total play time: %1  ·  This game: %2  ·  Moves: %3  ·  Holes: %4/%5  ·  Game number: %6</source>
         <translation type="unfinished"></translation>
     </message>
@@ -476,6 +468,14 @@ you need %n points.</numerusform>
     </message>
     <message>
         <source>Colour %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh colour order</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -690,15 +690,15 @@ settings!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About game %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -396,10 +396,6 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <translation>&amp;Kilépés</translation>
     </message>
     <message>
-        <source>Colour order</source>
-        <translation>Színsorrend</translation>
-    </message>
-    <message>
         <source>Colour to move</source>
         <translation>Soron lévő szín</translation>
     </message>
@@ -448,10 +444,6 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <translation>&amp;Névjegy</translation>
     </message>
     <message>
-        <source>Refresh the colour order</source>
-        <translation>Színskála frissítése</translation>
-    </message>
-    <message>
         <source>Total play time: %1  ·  This game: %2  ·  Moves: %3  ·  Holes: %4/%5  ·  Game number: %6</source>
         <translation>Teljes játékidő: %1  ·  Aktuális játék ideje: %2  ·  Lépések: %3  ·  Lyukak: %4/%5  ·  Játék száma: %6</translation>
     </message>
@@ -490,6 +482,14 @@ you need %n points.</source>
     <message>
         <source>Colour %1: %2</source>
         <translation>%1. szín: %2</translation>
+    </message>
+    <message>
+        <source>Turn order</source>
+        <translation>Színsorrend</translation>
+    </message>
+    <message>
+        <source>Refresh colour order</source>
+        <translation>Színskála frissítése</translation>
     </message>
 </context>
 <context>
@@ -706,16 +706,16 @@ jelölőnégyzet be van jelölve!</translation>
         <translation>Lyukak száma:</translation>
     </message>
     <message>
-        <source>Play time:</source>
-        <translation>Játékidő:</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>About game %1</source>
         <translation>A %1. játékról</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Játékidő:</translation>
     </message>
 </context>
 </TS>
