@@ -431,10 +431,6 @@ you need %n points.</numerusform>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -476,6 +472,10 @@ you need %n points.</numerusform>
     </message>
     <message>
         <source>Refresh colour order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -436,10 +436,6 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <translation>Új &amp;játék kezdése</translation>
     </message>
     <message>
-        <source>&amp;Settings</source>
-        <translation>&amp;Beállítások</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <translation>&amp;Névjegy</translation>
     </message>
@@ -490,6 +486,10 @@ you need %n points.</source>
     <message>
         <source>Refresh colour order</source>
         <translation>Színskála frissítése</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Beállítások</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
 
 HelpDialog::~HelpDialog() = default;
 
-QString HelpDialog::helpTextFile(Language language)
-{
-    return language == Language::English ? QStringLiteral(":/help/help_en.txt") : QStringLiteral(":/help/help.txt");
-}
 
 // The text, and the fixed-width face it is shown in, are read when the window is first
 // shown, not at start-up.
@@ -31,7 +27,7 @@ void HelpDialog::showEvent(QShowEvent* event)
 {
     if (ui_->text->document()->isEmpty()) {
         ui_->text->setFont(pixelFont(12, false, QStringLiteral("Liberation Mono")));
-        QFile file(helpTextFile(currentLanguage()));
+        QFile file(QStringLiteral(":/help/%1.txt").arg(nameInLanguage(QStringLiteral("help"))));
         if (file.open(QIODevice::ReadOnly))
             ui_->text->setPlainText(QString::fromUtf8(file.readAll()));
         fitLongestLine();

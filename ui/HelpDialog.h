@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/Language.h"
-
 #include <QDialog>
 #include <memory>
 
@@ -19,8 +17,6 @@ public:
 
     // Shows the help in the middle of the screen until the player closes it.
     void showHelp();
-    // The resource that holds the help text in the language.
-    static QString helpTextFile(Language language);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -57,6 +57,11 @@ Language currentLanguage()
     return QLocale().language() == QLocale::English ? Language::English : Language::Hungarian;
 }
 
+QString nameInLanguage(const QString& name, Language language)
+{
+    return language == Language::Hungarian ? name : name + u'_' + languageCode(language);
+}
+
 Translations::Translations(Language language)
 {
     for (const auto& l : Languages)

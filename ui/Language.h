@@ -20,6 +20,10 @@ Language preferredLanguage(const QStringList& uiLanguages);
 // The language the windows speak: what the catalogues installed last were made for.
 Language currentLanguage();
 
+// The name of a picture or text made for the language: the game's own language has the plain
+// name, another its code after it ("help", "help_en").
+QString nameInLanguage(const QString& name, Language language = currentLanguage());
+
 // Installs the game's catalogue and Qt's own for the language while it lives, and makes the
 // language the default locale's, so every window and Qt's own menus and buttons speak it.
 // Needs the application object.

@@ -1,5 +1,6 @@
 #include "ui/SettingsDialog.h"
 
+#include "ui/Language.h"
 #include "ui/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
@@ -96,7 +97,7 @@ void SettingsDialog::openFromMenu()
     if (ui_->banner->pixmap().isNull()) {
         // The banner and the gift pictures are read when the dialog first opens.
         const qreal ratio = devicePixelRatioF();
-        ui_->banner->setPixmap(picture(QStringLiteral("settings_banner"), ratio));
+        ui_->banner->setPixmap(picture(nameInLanguage(QStringLiteral("settings_banner")), ratio));
         ui_->choiceGiftPicture->setPixmap(picture(QStringLiteral("gift%1").arg(ChoiceGift), ratio));
         ui_->cratePicture->setPixmap(picture(QStringLiteral("gift%1").arg(CrateGift), ratio));
     }

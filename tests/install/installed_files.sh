@@ -91,7 +91,7 @@ manual_page)
     [ -n "$shortcuts" ] || fail "no shortcuts found in ui/MainWindow.ui"
     # Each page in its language: its name line and its first section's title.
     # The accelerators are the labels' own in each language.
-    for page in "$manual:NAME:Alt+G Alt+B Alt+S Alt+X Alt+F Alt+H" "$manual_hu:NÉV:Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S"; do
+    for page in "$manual:NAME:Alt+G Alt+B Alt+S Alt+X Alt+T Alt+F Alt+H" "$manual_hu:NÉV:Alt+J Alt+L Alt+H Alt+K Alt+B Alt+F Alt+S"; do
         file=${page%%:*} rest=${page#*:}
         name=${rest%%:*} accelerators=${rest#*:}
         warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >"$work/page")

@@ -10,6 +10,7 @@
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpDialog.h"
 #include "ui/NameDialog.h"
+#include "ui/Pictures.h"
 #include "ui/PrizeDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SplashWindow.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -165,6 +167,8 @@ private slots:
     void cleanup() { useLanguage(Language::Hungarian); }
     void everyTextFitsItsBox_data() { languageRows(); }
     void everyTextFitsItsBox();
+    void accessKeysAreTheirOwn_data() { languageRows(); }
+    void accessKeysAreTheirOwn();
     void sidePanelSpeaksTheLanguage_data();
     void sidePanelSpeaksTheLanguage();
     void dialogsSpeakTheLanguage_data();
@@ -223,6 +227,29 @@ void WordsTest::everyTextFitsItsBox()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
+// Alt and a letter reaches one control of the main window: the buttons' and the menu bar's
+// letters differ in every language.
+void WordsTest::accessKeysAreTheirOwn()
+{
+    QFETCH(Language, language);
+    useLanguage(language);
+    WindowFixture f;
+    QStringList labels;
+    for (const QAbstractButton* button : f.main().findChildren<QAbstractButton*>())
+        labels << button->text();
+    for (const QAction* action : f.main().menuBar()->actions())
+        labels << action->text();
+    QMap<QChar, QStringList> byKey;
+    for (const QString& label : labels) {
+        const qsizetype at = label.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0)
+            byKey[label.at(at + 1).toUpper()] << label;
+    }
+    QVERIFY(byKey.size() >= 6);
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("Alt+%1: %2").arg(it.key()).arg(it.value().join(", "))));
+}
+
 void WordsTest::sidePanelSpeaksTheLanguage_data()
 {
     QTest::addColumn<Language>("language");
@@ -271,14 +298,17 @@ void WordsTest::dialogsSpeakTheLanguage_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("texts");  // the place, the game's number, a prize, a file problem
+    QTest::addColumn<QString>("banner");
     QTest::newRow("hu") << Language::Hungarian
                         << QStringList{"Ön a legjobbak listájának 3. helyére került!", "A 007. játékról",
                                        "+10 lyuk véletlenszerűen", "A legjobbak listája (/x/HISCORE.DAT) hiányos: "
-                                                                   "10 bejegyzés helyett csak 1 van benne."};
+                                                                   "10 bejegyzés helyett csak 1 van benne."}
+                        << QStringLiteral("settings_banner");
     QTest::newRow("en") << Language::English
                         << QStringList{"You have reached place 3 in the hall of fame!", "About game 007",
                                        "+10 holes at random",
-                                       "The hall of fame (/x/HISCORE.DAT) is incomplete: it holds only 1 of its 10 entries."};
+                                       "The hall of fame (/x/HISCORE.DAT) is incomplete: it holds only 1 of its 10 entries."}
+                        << QStringLiteral("settings_banner_en");
 }
 
 void WordsTest::dialogsSpeakTheLanguage()
@@ -309,6 +339,19 @@ void WordsTest::dialogsSpeakTheLanguage()
     shown << FileProblemText::message({FileProblem::Step::Incomplete, DataFile::HallOfFameFile,
                                        QStringLiteral("/x/HISCORE.DAT"), 0, 1});
     QCOMPARE(shown, texts);
+
+    // The settings' title is a picture, lettered in each language.
+    QFETCH(QString, banner);
+    QImage shownBanner;
+    {
+        const ModalAnswer answer([&](QWidget* dialog) {
+            shownBanner = child<QLabel>(*dialog, "banner")->pixmap().toImage();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        f.windows->settings().openFromMenu();
+    }
+    QVERIFY(!shownBanner.isNull());
+    QCOMPARE(shownBanner, picture(banner, f.windows->settings().devicePixelRatioF()).toImage());
 }
 
 void WordsTest::languageFollowsTheDesktop_data()

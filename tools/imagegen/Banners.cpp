@@ -78,11 +78,10 @@ void paintLogo(QPainter &p, qreal scale)
     paintChiselled(p, scale, size, letters, style);
 }
 
-void paintSettingsBanner(QPainter &p, qreal scale)
+void paintSettingsBanner(QPainter &p, qreal scale, const QString &caption)
 {
     const QSize size(201, 41);
     paintSky(p, scale, size, 9);
-    const QPainterPath title =
-        fonts::centredText(QStringLiteral("Beállítások"), 22, QRectF(0, 0, 201, 41));
+    const QPainterPath title = fonts::centredText(caption, 22, QRectF(0, 0, 201, 41));
     paintChiselled(p, scale, size, title, blueLettering(title.boundingRect(), 2.1));
 }

@@ -58,7 +58,10 @@ QList<Picture> catalogue()
     pictures << Picture{QStringLiteral("banner"), {300, 100}, paintProductBanner};
     pictures << Picture{QStringLiteral("background"), {360, 350}, paintWall};
     pictures << Picture{QStringLiteral("logo"), {120, 40}, paintLogo};
-    pictures << Picture{QStringLiteral("settings_banner"), {201, 41}, paintSettingsBanner};
+    pictures << Picture{QStringLiteral("settings_banner"), {201, 41},
+                        [](QPainter &p, qreal s) { paintSettingsBanner(p, s, QStringLiteral("Beállítások")); }};
+    pictures << Picture{QStringLiteral("settings_banner_en"), {201, 41},
+                        [](QPainter &p, qreal s) { paintSettingsBanner(p, s, QStringLiteral("Settings")); }};
     pictures << glyph("bulb", paintBulb) << glyph("sound", paintLoudspeaker) << glyph("pencil", paintPencil)
              << glyph("exit", paintNoEntry) << glyph("arrow", paintRightArrow) << glyph("play", paintPlay)
              << glyph("ok", paintCheckMark);
