@@ -17,6 +17,7 @@
 #include "ui/StatisticsDialog.h"
 #include "ui/StatusLine.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <cerrno>
 #include <QGroupBox>
@@ -171,6 +172,8 @@ private slots:
     void accessKeysAreTheirOwn();
     void sidePanelSpeaksTheLanguage_data();
     void sidePanelSpeaksTheLanguage();
+    void screenReadersHearTheLanguage_data();
+    void screenReadersHearTheLanguage();
     void dialogsSpeakTheLanguage_data();
     void dialogsSpeakTheLanguage();
     void languageFollowsTheDesktop_data();
@@ -292,6 +295,37 @@ void WordsTest::sidePanelSpeaksTheLanguage()
     f.edit([](GameState& s) { s.score = 20000; });
     QCOMPARE(child(w, "recordGauge")->toolTip(),
              language == Language::English ? QStringLiteral("You hold the record!") : QStringLiteral("Ön a rekorder!"));
+}
+
+void WordsTest::screenReadersHearTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("names");  // a selected ball, a hole, the colour order's first, the red arrow
+    QTest::newRow("hu") << Language::Hungarian
+                        << QStringList{"kék golyó, kijelölve, 2. oszlop, 1. sor", "lyuk, 3. oszlop, 1. sor", "1. szín: kék",
+                                       "Kihagyás"};
+    QTest::newRow("en") << Language::English
+                        << QStringList{"blue ball, selected, column 2, row 1", "hole, column 3, row 1", "Colour 1: blue",
+                                       "Skip"};
+}
+
+void WordsTest::screenReadersHearTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, names);
+    useLanguage(language);
+    WindowFixture f;
+    QStringList rows(10, QStringLiteral(".........."));
+    rows[0] = QStringLiteral(".3#.......");
+    f.layBoard(rows, {3, 1, 2, 4, 5});
+    f.click(2, 1);
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    const QStringList heard{name(f.cell(2, 1)), name(f.cell(3, 1)), name(child(f.main(), "colourOrderImage1")),
+                            name(child(f.main(), "skipButton"))};
+    QCOMPARE(heard, names);
 }
 
 void WordsTest::dialogsSpeakTheLanguage_data()
