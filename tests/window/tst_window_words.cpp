@@ -73,20 +73,15 @@ QString overflow(QWidget* w)
             needed = lines > 1 ? used.width() : fm.tightBoundingRect(withoutMnemonic(text)).width();
             room = box.width();
         }
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
-        text = box->text();
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* button = static_cast<QAbstractButton*>(w);
+        text = button->text();
         QStyleOptionButton option;
-        option.initFrom(box);
+        option.initFrom(button);
         option.text = text;
+        const auto contents = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
         needed = fm.tightBoundingRect(withoutMnemonic(text)).width();
-        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
-    } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-        text = radio->text();
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = text;
-        needed = fm.tightBoundingRect(withoutMnemonic(text)).width();
-        room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+        room = button->style()->subElementRect(contents, &option, button).width();
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         text = button->text();
         QStyleOptionButton option;
