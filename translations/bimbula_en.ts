@@ -12,10 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version: 3.0 (Win95)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Written in C++ with the Qt 6 framework, winter 2026.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,6 +41,10 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (Win95)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -122,27 +122,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Usage: bimbula [options]
-Bimbula 3.0: a logic board game with marbles.
-
-Options:
-  -h, --help          Prints this description and exits.
-  -v, --version       Prints the program&apos;s name and version and exits.
-  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
-                      (settings.dat) in this folder; makes it when there is
-                      none.
-  --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
-                      or en (English). Without it the game follows the
-                      desktop&apos;s languages, and speaks Hungarian when it has
-                      none of them.
-
-Without --data-dir an installed game keeps the two files in the user&apos;s data
-folder (~/.local/share/bimbula), one started from elsewhere (such as its
-build folder or an unpacked folder) beside the program file.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>unknown option: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -164,6 +143,27 @@ build folder or an unpacked folder) beside the program file.
     </message>
     <message>
         <source>unknown language: %1 (the languages: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: bimbula [options]
+%1: a logic board game with marbles.
+
+Options:
+  -h, --help          Prints this description and exits.
+  -v, --version       Prints the program&apos;s name and version and exits.
+  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
+                      (settings.dat) in this folder; makes it when there is
+                      none.
+  --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
+                      or en (English). Without it the game follows the
+                      desktop&apos;s languages, and speaks Hungarian when it has
+                      none of them.
+
+Without --data-dir an installed game keeps the two files in the user&apos;s data
+folder (~/.local/share/bimbula), one started from elsewhere (such as its
+build folder or an unpacked folder) beside the program file.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,10 +12,6 @@
         <translation>© 2026 Bimbula Team – a program szabadon terjeszthető.</translation>
     </message>
     <message>
-        <source>Version: 3.0 (Win95)</source>
-        <translation>Verzió: 3.0 (Win95)</translation>
-    </message>
-    <message>
         <source>Written in C++ with the Qt 6 framework, winter 2026.</source>
         <translation>Készült C++ nyelven, Qt 6 keretrendszerrel, 2026 telén.</translation>
     </message>
@@ -46,6 +42,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version: %1 (Win95)</source>
+        <translation>Verzió: %1 (Win95)</translation>
     </message>
 </context>
 <context>
@@ -122,43 +122,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Usage: bimbula [options]
-Bimbula 3.0: a logic board game with marbles.
-
-Options:
-  -h, --help          Prints this description and exits.
-  -v, --version       Prints the program&apos;s name and version and exits.
-  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
-                      (settings.dat) in this folder; makes it when there is
-                      none.
-  --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
-                      or en (English). Without it the game follows the
-                      desktop&apos;s languages, and speaks Hungarian when it has
-                      none of them.
-
-Without --data-dir an installed game keeps the two files in the user&apos;s data
-folder (~/.local/share/bimbula), one started from elsewhere (such as its
-build folder or an unpacked folder) beside the program file.
-</source>
-        <translation>Használat: bimbula [kapcsolók]
-Bimbula 3.0: logikai táblajáték márványgolyókkal.
-
-Kapcsolók:
-  -h, --help          Kiírja ezt a leírást, és kilép.
-  -v, --version       Kiírja a program nevét és változatát, és kilép.
-  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT) és a beállításokat
-                      (settings.dat) ebben a mappában tartja; ha nincs ilyen,
-                      létrehozza.
-  --language NYELV    A játék nyelve: hu (magyar, a játék saját nyelve) vagy
-                      en (angol). Enélkül a játék az asztali környezet
-                      nyelveit követi, és magyarul szól, ha egyiket sem ismeri.
-
-A --data-dir nélkül a telepített játék a felhasználó adatmappájában
-(~/.local/share/bimbula) tartja a két fájlt, a máshonnan indított (például
-a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl mellett.
-</translation>
-    </message>
-    <message>
         <source>%1: missing value</source>
         <translation>%1: hiányzik az érték</translation>
     </message>
@@ -181,6 +144,43 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
     <message>
         <source>unknown options: %1</source>
         <translation>ismeretlen kapcsolók: %1</translation>
+    </message>
+    <message>
+        <source>Usage: bimbula [options]
+%1: a logic board game with marbles.
+
+Options:
+  -h, --help          Prints this description and exits.
+  -v, --version       Prints the program&apos;s name and version and exits.
+  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
+                      (settings.dat) in this folder; makes it when there is
+                      none.
+  --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
+                      or en (English). Without it the game follows the
+                      desktop&apos;s languages, and speaks Hungarian when it has
+                      none of them.
+
+Without --data-dir an installed game keeps the two files in the user&apos;s data
+folder (~/.local/share/bimbula), one started from elsewhere (such as its
+build folder or an unpacked folder) beside the program file.
+</source>
+        <translation>Használat: bimbula [kapcsolók]
+%1: logikai táblajáték márványgolyókkal.
+
+Kapcsolók:
+  -h, --help          Kiírja ezt a leírást, és kilép.
+  -v, --version       Kiírja a program nevét és változatát, és kilép.
+  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT) és a beállításokat
+                      (settings.dat) ebben a mappában tartja; ha nincs ilyen,
+                      létrehozza.
+  --language NYELV    A játék nyelve: hu (magyar, a játék saját nyelve) vagy
+                      en (angol). Enélkül a játék az asztali környezet
+                      nyelveit követi, és magyarul szól, ha egyiket sem ismeri.
+
+A --data-dir nélkül a telepített játék a felhasználó adatmappájában
+(~/.local/share/bimbula) tartja a két fájlt, a máshonnan indított (például
+a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl mellett.
+</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/AboutDialog.h"
 
 #include "ui/Pictures.h"
+#include "ui/Version.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_AboutDialog.h"
@@ -8,6 +9,7 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::AboutDialog>())
 {
     ui_->setupUi(this);
+    ui_->versionLabel->setText(tr("Version: %1 (Win95)").arg(QStringLiteral(BIMBULA_VERSION)));
     ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
     for (QLabel* line : {ui_->copyrightLabel, ui_->versionLabel, ui_->madeWithLabel, ui_->soundToolsLabel1,
                          ui_->soundToolsLabel2, ui_->soundToolsLabel3, ui_->soundOwnerLabel, ui_->thanksLabel,

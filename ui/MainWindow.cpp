@@ -4,6 +4,7 @@
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
 #include "ui/FileProblemText.h"
+#include "ui/Version.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_MainWindow.h"
@@ -27,6 +28,7 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
 {
     registerAccessibleWidgets();
     ui_->setupUi(this);
+    setWindowTitle(QStringLiteral(BIMBULA_TITLE));
     setPixelFont(ui_->scoreLabel, 23, true);
     const std::pair<QAbstractButton*, const char*> glyphs[] = {
         {ui_->hallOfFameButton, "glyph_bulb"}, {ui_->soundButton, "glyph_sound"}, {ui_->newGameButton, "glyph_pencil"},
@@ -185,7 +187,7 @@ void MainWindow::showProblems()
 {
     for (const FileProblem& problem : game_.takeProblems()) {
         QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-        const QString title = QStringLiteral("Bimbula 3.0");
+        const QString title = QStringLiteral(BIMBULA_TITLE);
         if (FileProblemText::isNotice(problem))
             QMessageBox::information(parent, title, FileProblemText::message(problem));
         else

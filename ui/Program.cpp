@@ -1,5 +1,7 @@
 #include "ui/Program.h"
 
+#include "ui/Version.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QLocale>
@@ -11,8 +13,6 @@
 #endif
 
 namespace {
-
-constexpr char VersionText[] = "Bimbula 3.0";
 
 // What QApplication takes for itself; named here so the game can judge the rest without one.
 const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
@@ -53,7 +53,7 @@ CommandLine parserFailure(const QString& errorText)
 void setProgramIdentity()
 {
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BIMBULA_VERSION));
     // Wayland's application id; X11 matches the window class against StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(BIMBULA_APP_ID));
 }
@@ -124,7 +124,7 @@ QString CommandLineText::help()
 {
     // Kept in step with the manual pages (dist/man/bimbula.6 and, in Hungarian, dist/man/hu/bimbula.6).
     return tr("Usage: bimbula [options]\n"
-              "Bimbula 3.0: a logic board game with marbles.\n"
+              "%1: a logic board game with marbles.\n"
               "\n"
               "Options:\n"
               "  -h, --help          Prints this description and exits.\n"
@@ -139,7 +139,8 @@ QString CommandLineText::help()
               "\n"
               "Without --data-dir an installed game keeps the two files in the user's data\n"
               "folder (~/.local/share/bimbula), one started from elsewhere (such as its\n"
-              "build folder or an unpacked folder) beside the program file.\n");
+              "build folder or an unpacked folder) beside the program file.\n")
+        .arg(QStringLiteral(BIMBULA_TITLE));
 }
 
 QString CommandLineText::fault(const CommandLine& command)
@@ -169,7 +170,7 @@ int answerCommandLine(const CommandLine& command)
         std::fputs(CommandLineText::help().toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::printf("%s\n", VersionText);
+        std::printf("%s\n", BIMBULA_TITLE);
         return 0;
     case CommandLine::Action::Fail:
         std::fprintf(stderr, "%s: %s\n\n%s", ProgramName, CommandLineText::fault(command).toLocal8Bit().constData(),

@@ -120,7 +120,7 @@ void TestHelpText::headerNamesProductAndVersion()
 {
     const QStringList& lines = loaded().lines;
     QVERIFY(!lines.isEmpty());
-    QVERIFY2(lines.first().startsWith(QStringLiteral("Bimbula 3.0")), qPrintable(lines.first()));
+    QCOMPARE(lines.first(), QStringLiteral("Bimbula " BIMBULA_VERSION));
 }
 
 void TestHelpText::sectionTitleIsFramedByRules_data()

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The command line: output and exit status of the real executable, case by case.
-# Usage: command_line.sh BIMBULA
+# Usage: command_line.sh BIMBULA VERSION
 # The executable runs from a folder of its own, so a case that wrongly started the game would
 # leave HISCORE.DAT there; none may.
 set -uo pipefail
-program="$1"
+program="$1" version="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
@@ -19,9 +19,9 @@ help_first_line_en='Usage: bimbula [options]'
 cases=(
     "help|--help||0|help|-"
     "help, short|-h||0|help|-"
-    "version|--version||0|=Bimbula 3.0|-"
-    "version, short|-v||0|=Bimbula 3.0|-"
-    "version without a display|--version|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|0|=Bimbula 3.0|-"
+    "version|--version||0|=Bimbula $version|-"
+    "version, short|-v||0|=Bimbula $version|-"
+    "version without a display|--version|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|0|=Bimbula $version|-"
     "help without a display|--help|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|0|help|-"
     "help after Qt's own option|-platform offscreen --help||0|help|-"
     "unknown option|--bogus||2|-|~bimbula: ismeretlen kapcsoló: --bogus"

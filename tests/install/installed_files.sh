@@ -81,7 +81,8 @@ appstream)
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable for $id.desktop"
     grep -qF "<id>$id</id>" "$metainfo" || fail "the id is not $id"
-    grep -qF '<release version="3.0" date="' "$metainfo" || fail "no 3.0 release"
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+    grep -qF "<release version=\"$version\" date=\"" "$metainfo" || fail "no $version release"
     grep -qF '<translation type="qt">bimbula</translation>' "$metainfo" || fail "no Qt translation domain"
     ;;
 manual_page)

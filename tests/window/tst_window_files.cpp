@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "ui/Version.h"
 
 #include "records/SettingsFile.h"
 #include "robustness/HangGuard.h"
@@ -102,7 +103,7 @@ void FilesWindowTest::startsBesideNonRegularFiles()
         }
         QVERIFY2(said.text == cannotOpen, atStart ? "at the start" : "at a new game");
         QVERIFY(said.critical);
-        QCOMPARE(said.title, QStringLiteral("Bimbula 3.0"));
+        QCOMPARE(said.title, QStringLiteral(BIMBULA_TITLE));
     }
 
     Said said;
@@ -191,7 +192,7 @@ void FilesWindowTest::writeFailureKeepsTheGameOpen()
     QCOMPARE(said.text, QStringLiteral("Nem lehet menteni a beállításokat (%1): Megtelt a lemez")
                             .arg(QDir::toNativeSeparators(path)));
     QVERIFY(said.critical);
-    QCOMPARE(said.title, QStringLiteral("Bimbula 3.0"));
+    QCOMPARE(said.title, QStringLiteral(BIMBULA_TITLE));
     QCOMPARE(readFile(path), encodeSettingsFile(retry ? wanted : old));
 }
 

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "ui/Version.h"
 
 #include "ui/AboutDialog.h"
 #include "ui/GiftChoiceDialog.h"
@@ -89,7 +90,7 @@ void StartupTest::captions_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("main") << "MainWindow" << "Bimbula 3.0";
+    QTest::newRow("main") << "MainWindow" << BIMBULA_TITLE;
     QTest::newRow("hall") << "HallOfFameWindow" << "Akik a legjobban begolyóztak";
     QTest::newRow("about") << "AboutDialog" << "Névjegy";
     QTest::newRow("name") << "NameDialog" << "Gratula";

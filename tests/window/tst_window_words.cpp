@@ -16,6 +16,7 @@
 #include "ui/SplashWindow.h"
 #include "ui/StatisticsDialog.h"
 #include "ui/StatusLine.h"
+#include "ui/Version.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -326,17 +327,19 @@ void WordsTest::screenReadersHearTheLanguage()
 void WordsTest::dialogsSpeakTheLanguage_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QStringList>("texts");  // the place, the game's number, a prize, a file problem
+    QTest::addColumn<QStringList>("texts");  // the place, the game's number, a prize, a file problem, the version
     QTest::addColumn<QString>("banner");
     QTest::newRow("hu") << Language::Hungarian
                         << QStringList{"Ön a legjobbak listájának 3. helyére került!", "A 007. játékról",
                                        "+10 lyuk véletlenszerűen", "A legjobbak listája (/x/HISCORE.DAT) hiányos: "
-                                                                   "10 bejegyzés helyett csak 1 van benne."}
+                                                                   "10 bejegyzés helyett csak 1 van benne.",
+                                       "Verzió: " BIMBULA_VERSION " (Win95)"}
                         << QStringLiteral("settings_banner");
     QTest::newRow("en") << Language::English
                         << QStringList{"You have reached place 3 in the hall of fame!", "About game 007",
                                        "+10 holes at random",
-                                       "The hall of fame (/x/HISCORE.DAT) is incomplete: it holds only 1 of its 10 entries."}
+                                       "The hall of fame (/x/HISCORE.DAT) is incomplete: it holds only 1 of its 10 entries.",
+                                       "Version: " BIMBULA_VERSION " (Win95)"}
                         << QStringLiteral("settings_banner_en");
 }
 
@@ -366,7 +369,8 @@ void WordsTest::dialogsSpeakTheLanguage()
         f.windows->prize().showPrize(QIcon(), TenHolesGift);
     }
     shown << FileProblemText::message({FileProblem::Step::Incomplete, DataFile::HallOfFameFile,
-                                       QStringLiteral("/x/HISCORE.DAT"), 0, 1});
+                                       QStringLiteral("/x/HISCORE.DAT"), 0, 1})
+          << child<QLabel>(f.windows->about(), "versionLabel")->text();
     QCOMPARE(shown, texts);
 
     // The settings' title is a picture, lettered in each language.
