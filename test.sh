@@ -22,6 +22,12 @@ bimbula_build "$dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 
+# The file code once more as it is built where there is no POSIX, on Qt alone, through the
+# suites of the file code, in a folder of its own.
+bimbula_configure "$dir-qt-files" "${cmake_args[@]}" -DBIMBULA_QT_FILES=ON
+cmake --build "$dir-qt-files" --target bimbula_file_suites --parallel "$(nproc)"
+ctest --test-dir "$dir-qt-files" --label-regex files --output-on-failure --parallel "$(nproc)"
+
 # A few seconds of fuzzing for each file reader, where clang is there to build the targets.
 if [ "$dir" = build ] && command -v clang++ >/dev/null; then
     tests/fuzz/run_fuzzers.sh 5

@@ -13,6 +13,24 @@
 #include <sys/resource.h>
 #endif
 
+// The file code under test: the system's calls, or Qt's alone (a build with BIMBULA_QT_FILES),
+// which cannot give a replaced file back to its owner, knows a failure only as Qt words it, and
+// names its temporaries as QSaveFile does.
+#ifdef BIMBULA_QT_FILES
+inline constexpr bool QtFileCode = true;
+#else
+inline constexpr bool QtFileCode = false;
+#endif
+
+// A temporary's name as the file code under test makes it: "HISCORE.DAT.AbCdEf.tmp" on the
+// system's calls, "HISCORE.DAT.AbCdEf" from QSaveFile.
+inline QString temporaryName(QString name)
+{
+    if (QtFileCode && name.endsWith(QLatin1String(".tmp")))
+        name.chop(4);
+    return name;
+}
+
 // What went wrong with a data file, for a failing test's message.
 inline QString describe(const FileResult& result)
 {

@@ -248,7 +248,7 @@ void HallOfFameFileTest::saveFailingMidwayKeepsOldFile()
     }
     QVERIFY(!result.ok());
     QCOMPARE(result.problem->step, FileProblem::Step::Save);
-    QCOMPARE(result.problem->error, EFBIG);
+    QCOMPARE(result.problem->error, QtFileCode ? EIO : EFBIG);  // Qt knows only that a write failed
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{HallOfFameFileName});
 }

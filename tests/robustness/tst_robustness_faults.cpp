@@ -277,6 +277,8 @@ void FaultsTest::replacedFileKeepsModeAndOwner()
     QFETCH(bool, otherOwner);
     if (geteuid() != 0)
         QSKIP("only root may give a file to another user");
+    if (otherOwner && QtFileCode)
+        QSKIP("Qt's file code cannot give a replaced file back to its owner");
     QTemporaryDir dir;
     const QString hallPath = QDir(dir.path()).filePath(HallOfFameFileName);
     const QString settingsPath = QDir(dir.path()).filePath(SettingsFileName);
