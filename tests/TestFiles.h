@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/FileError.h"
+#include "records/HallOfFame.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -49,6 +50,22 @@ inline QString describe(const FileResult& result)
 inline char* toString(const FileProblem& problem)
 {
     return qstrdup(qPrintable(describe(FileResult{problem})));
+}
+
+// A hall of fame unlike the defaults in every field, with names that need the code page.
+inline HallOfFame sampleHallOfFame()
+{
+    HallOfFame table;
+    for (int place = 1; place <= HallOfFameSize; ++place) {
+        HallOfFameEntry& entry = table[place - 1];
+        entry.name = QStringLiteral("Kőműves Űrsula %1").arg(place);
+        entry.points = 40000 - 2500 * place;
+        entry.date = 45000 + place;
+        entry.moves = quint16(100 + place);
+        entry.holes = quint16(20 + place);
+        entry.gifts = quint16(place);
+    }
+    return table;
 }
 
 // Bytes from hex text; spaces are ignored.
