@@ -24,5 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # menus and buttons) in Hungarian.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+# Qt's wayland plugin, so that on a Wayland desktop the game runs natively, not through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

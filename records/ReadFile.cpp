@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(BIMBULA_QT_FILES)
 #include "records/FileKind.h"
 
 #include <fcntl.h>
@@ -50,19 +50,15 @@ ReadResult readRegularFile(const QString& path, qint64 maxBytes)
 }
 
 #else
-#include <QFileInfo>
-
-#include <cerrno>
+#include "records/QtFileKind.h"
 
 ReadResult readRegularFile(const QString& path, qint64 maxBytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const int kind = lookUpRegularFile(path);
+    if (kind == ENOENT)
         return {ReadResult::Missing, {}, 0};
-    if (!info.isFile()) {
-        const int why = info.isDir() ? EISDIR : info.isSymLink() && !info.exists() ? LinkToNothing : NotRegularFile;
-        return {ReadResult::CannotOpen, {}, why};
-    }
+    if (kind != 0)
+        return {ReadResult::CannotOpen, {}, kind};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {ReadResult::CannotOpen, {}, systemError(file)};

@@ -28,7 +28,7 @@ bool isTemporaryName(const QString& name, const QString& fileName, QLatin1String
 
 }  // namespace
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(BIMBULA_QT_FILES)
 // Written on the system's calls, so every failure has its errno to tell the player why.
 
 #include "records/FileKind.h"
@@ -189,6 +189,8 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
 }
 
 #else
+#include "records/QtFileKind.h"
+
 #include <QSaveFile>
 
 // QSaveFile's own: the name, a dot and six letters.
@@ -199,6 +201,13 @@ bool isReplacementTemporary(const QString& name, const QString& fileName)
 
 ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
 {
+    // QSaveFile would rename its temporary over whatever stands there, and tell a read-only
+    // file only as "cannot open".
+    const int kind = lookUpRegularFile(path);
+    if (kind != 0 && kind != ENOENT)
+        return {ReplaceResult::CannotCreate, kind};
+    if (kind == 0 && !QFileInfo(path).isWritable())
+        return {ReplaceResult::CannotCreate, EACCES};
     QSaveFile file(path);
     // A folder that takes no new file may still hold a file the player may write.
     file.setDirectWriteFallback(true);
@@ -206,6 +215,12 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
     // QSaveFile loses a failed flush and commits the cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {ReplaceResult::CannotCreate, systemError(file)};
+    // QSaveFile copies the old file's permissions with the ones this user has, which turns a
+    // read-only file that root replaces into one its owner may write.
+    if (kind == 0) {
+        constexpr QFile::Permissions ThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        file.setPermissions(QFileInfo(path).permissions() & ~ThisUser);
+    }
     // A short write sets no error; writing the rest again brings out the
     // system's error.
     for (qint64 written = 0; written < bytes.size();) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/FileError.h"
+#include "records/HallOfFame.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,6 +13,24 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+
+// The file code under test: the system's calls, or Qt's alone (a build with BIMBULA_QT_FILES),
+// which cannot give a replaced file back to its owner, knows a failure only as Qt words it, and
+// names its temporaries as QSaveFile does.
+#ifdef BIMBULA_QT_FILES
+inline constexpr bool QtFileCode = true;
+#else
+inline constexpr bool QtFileCode = false;
+#endif
+
+// A temporary's name as the file code under test makes it: "HISCORE.DAT.AbCdEf.tmp" on the
+// system's calls, "HISCORE.DAT.AbCdEf" from QSaveFile.
+inline QString temporaryName(QString name)
+{
+    if (QtFileCode && name.endsWith(QLatin1String(".tmp")))
+        name.chop(4);
+    return name;
+}
 
 // What went wrong with a data file, for a failing test's message.
 inline QString describe(const FileResult& result)
@@ -31,6 +50,22 @@ inline QString describe(const FileResult& result)
 inline char* toString(const FileProblem& problem)
 {
     return qstrdup(qPrintable(describe(FileResult{problem})));
+}
+
+// A hall of fame unlike the defaults in every field, with names that need the code page.
+inline HallOfFame sampleHallOfFame()
+{
+    HallOfFame table;
+    for (int place = 1; place <= HallOfFameSize; ++place) {
+        HallOfFameEntry& entry = table[place - 1];
+        entry.name = QStringLiteral("Kőműves Űrsula %1").arg(place);
+        entry.points = 40000 - 2500 * place;
+        entry.date = 45000 + place;
+        entry.moves = quint16(100 + place);
+        entry.holes = quint16(20 + place);
+        entry.gifts = quint16(place);
+    }
+    return table;
 }
 
 // Bytes from hex text; spaces are ignored.

@@ -27,8 +27,19 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR WAYLAND_DISPLAY
 HOME="$work" openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-sleep 1  # the window manager says it is there a little before it takes windows in
+
+# Runs "$@" until it succeeds, for at most five seconds.
+eventually() {
+    local deadline=$((SECONDS + 5))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+# Openbox lists the clients on the root window once it has taken in those already there, the
+# last step of its start; it says it is there well before.
+wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id"; }
+eventually wm_ready || { echo "openbox never took windows in"; cat "$work/openbox.log"; exit 1; }
 
 # A folder of its own: the game keeps its files beside the executable.
 mkdir "$work/game"
@@ -39,17 +50,22 @@ pids+=($!)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The id of the managed window whose title is exactly $1, once it is there.
+# The managed windows' ids, one a line.
+managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -s ', ' '\n'; }
+# The id of a managed window whose title is exactly $1, other than $2, once there is one.
 window() {
     local id
-    for _ in $(seq 60); do
-        for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ','); do
+    for _ in $(seq 100); do
+        for id in $(managed); do
+            [ "$id" != "${2:-}" ] || continue
             [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')" = "$1" ] && { echo "$id"; return 0; }
         done
-        sleep 0.2
+        sleep 0.05
     done
     return 1
 }
+gone() { ! managed | grep -qx "$1"; }
+active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $1\$"; }
 stacked_above() { # true when window $1 is above window $2
     local order
     order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ',')
@@ -71,31 +87,38 @@ centred() { # window $1 framed in the middle of the 1024x768 screen, to a pixel
     local x y w h
     read -r x y w h < <(frame "$1")
     local dx=$((2 * x + w - 1024)) dy=$((2 * y + h - 768))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || { echo "  frame $x,$y ${w}x$h"; return 1; }
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
 }
 click_on() { # window $1 at x $2, y $3 inside it
     xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
+}
+# A click on the game's title bar, done once the window manager has made the game active: by
+# then it has also raised it.
+click_title_of_main() {
+    click_on "$main" 300 -8
+    eventually active "$main"
 }
 
-main=$(window "Bimbula 3.0") || { fail "the game's window never came up"; cat "$work/game.log"; exit 1; }
-sleep 0.5
-centred "$main" || fail "the main window is not centred"
+main=$(window "$("$game" --version)") || { fail "the game's window never came up"; cat "$work/game.log"; exit 1; }
+eventually centred "$main" || fail "the main window is not centred: its frame is at $(frame "$main")"
 
 # The hall of fame: an ordinary window the game covers, until "Mindig felül" is ticked.
 click_on "$main" 536 39   # "Legjobbak"
 hall=$(window "Akik a legjobban begolyóztak") || fail "the hall of fame has another title"
 if [ -n "${hall:-}" ]; then
     xprop -id "$hall" WM_TRANSIENT_FOR | grep -q "not found" || fail "the hall of fame is transient for the game"
-    click_on "$main" 300 -8   # the game's title bar
+    click_title_of_main || fail "the game does not become active from its title bar"
     stacked_above "$main" "$hall" || fail "the game does not come above the hall of fame"
-    click_on "$hall" 20 220   # "Mindig felül": a new native window, so looked up again
-    hall=$(window "Akik a legjobban begolyóztak")
-    click_on "$main" 300 -8
+    click_on "$hall" 20 220   # "Mindig felül": a new native window in place of the old one
+    hall=$(window "Akik a legjobban begolyóztak" "$hall") || fail "the hall of fame kept on top never came up"
+    # Made active first, so that the game's becoming active tells that the click was handled.
+    click_on "$hall" 250 100
+    eventually active "$hall" || fail "the hall of fame kept on top does not become active from a click"
+    click_title_of_main || fail "the game does not become active from its title bar"
     stacked_above "$hall" "$main" || fail "the hall of fame kept on top went below the game"
     xprop -id "$hall" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the hall of fame kept on top has no 'above' state"
     click_on "$hall" 20 220
-    hall=$(window "Akik a legjobban begolyóztak")
+    hall=$(window "Akik a legjobban begolyóztak" "$hall") || fail "the hall of fame never came back as a window of its own"
     xprop -id "$hall" WM_TRANSIENT_FOR | grep -q "not found" || fail "the hall of fame is transient for the game again"
 fi
 
@@ -103,16 +126,15 @@ fi
 check_dialog() { # title key...
     local title=$1 id
     shift
-    click_on "$main" 300 -8   # the game's title bar: the keys go to the game
+    click_title_of_main   # the keys go to the game
     xdotool key "$@"
     if ! id=$(window "$title"); then
         fail "no window titled \"$title\""
         return
     fi
-    sleep 0.4
-    centred "$id" || fail "\"$title\" is not centred on its first showing"
+    eventually centred "$id" || fail "\"$title\" is not centred on its first showing: its frame is at $(frame "$id")"
     xdotool key Escape
-    sleep 0.4
+    eventually gone "$id" || fail "\"$title\" does not close on Escape"
 }
 check_dialog "Bimbula súgó - Gyors információk mindegykinek" F1
 check_dialog "Névjegy" F10

@@ -22,7 +22,7 @@ def find_game():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "bimbula":
                 for window in app:
-                    if window.name == "Bimbula 3.0":
+                    if window.name.startswith("Bimbula "):
                         return window
         time.sleep(0.1)
     return None

@@ -29,22 +29,6 @@ HallOfFame previousTable()
     return table;
 }
 
-// A list unlike the defaults, with names that need the code page.
-HallOfFame storedTable()
-{
-    HallOfFame table;
-    for (int place = 1; place <= HallOfFameSize; ++place) {
-        HallOfFameEntry& entry = table[place - 1];
-        entry.name = QStringLiteral("Kőműves Űrsula %1").arg(place);
-        entry.points = 60000 - 5000 * place;
-        entry.date = 45000 + place;
-        entry.moves = quint16(100 + place);
-        entry.holes = quint16(20 + place);
-        entry.gifts = quint16(place);
-    }
-    return table;
-}
-
 // The entries at places first..last.
 QByteArray entryBytes(const HallOfFame& table, int first, int last)
 {
@@ -100,20 +84,20 @@ void HallOfFameFileTest::missingFileIsCreatedWithDefaults()
 
 void HallOfFameFileTest::savedListLoadsBack()
 {
-    const FileResult saved = saveHallOfFame(path(), storedTable());
+    const FileResult saved = saveHallOfFame(path(), sampleHallOfFame());
     QVERIFY2(saved.ok(), qPrintable(describe(saved)));
 
     HallOfFame table = previousTable();
     const FileResult loaded = loadHallOfFame(path(), table, Today);
     QVERIFY2(loaded.ok(), qPrintable(describe(loaded)));
     for (int i = 0; i < HallOfFameSize; ++i)
-        QCOMPARE(table[i].name, storedTable()[i].name);
-    QCOMPARE(entryBytes(table, 1, HallOfFameSize), encodeHallOfFame(storedTable()));
+        QCOMPARE(table[i].name, sampleHallOfFame()[i].name);
+    QCOMPARE(entryBytes(table, 1, HallOfFameSize), encodeHallOfFame(sampleHallOfFame()));
 }
 
 void HallOfFameFileTest::readOnlyFileIsReadNotReplaced()
 {
-    const QByteArray stored = encodeHallOfFame(storedTable());
+    const QByteArray stored = encodeHallOfFame(sampleHallOfFame());
     QVERIFY(writeFile(path(), stored));
 
     HallOfFame table = previousTable();
@@ -159,7 +143,7 @@ void HallOfFameFileTest::shortFileKeepsWhatWasRead()
 {
     QFETCH(int, size);
     QFETCH(int, complete);
-    const QByteArray stored = encodeHallOfFame(storedTable()).left(size);
+    const QByteArray stored = encodeHallOfFame(sampleHallOfFame()).left(size);
     QVERIFY(writeFile(path(), stored));
 
     HallOfFame table = previousTable();
@@ -167,7 +151,7 @@ void HallOfFameFileTest::shortFileKeepsWhatWasRead()
     QVERIFY(!result.ok());
     QCOMPARE(*result.problem,
              (FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path(), 0, complete}));
-    QCOMPARE(entryBytes(table, 1, complete), entryBytes(storedTable(), 1, complete));
+    QCOMPARE(entryBytes(table, 1, complete), entryBytes(sampleHallOfFame(), 1, complete));
     QCOMPARE(entryBytes(table, complete + 1, HallOfFameSize),
              entryBytes(previousTable(), complete + 1, HallOfFameSize));
     QCOMPARE(readFile(path()), stored);
@@ -175,9 +159,9 @@ void HallOfFameFileTest::shortFileKeepsWhatWasRead()
 
 void HallOfFameFileTest::extraRecordsAreIgnoredAndDroppedBySave()
 {
-    HallOfFame extra = storedTable();
+    HallOfFame extra = sampleHallOfFame();
     extra[0].name = QStringLiteral("Tizenegyedik");
-    const QByteArray ten = encodeHallOfFame(storedTable());
+    const QByteArray ten = encodeHallOfFame(sampleHallOfFame());
     QVERIFY(writeFile(path(), ten + encodeHallOfFameEntry(extra[0])));
 
     HallOfFame table = previousTable();
@@ -219,7 +203,7 @@ void HallOfFameFileTest::garbageLoadsAsMendedValues()
 
 void HallOfFameFileTest::saveIntoReadOnlyDirectoryKeepsOldFile()
 {
-    const QByteArray old = encodeHallOfFame(storedTable());
+    const QByteArray old = encodeHallOfFame(sampleHallOfFame());
     QVERIFY(writeFile(path(), old));
 
     FileResult result;
@@ -236,7 +220,7 @@ void HallOfFameFileTest::saveIntoReadOnlyDirectoryKeepsOldFile()
 
 void HallOfFameFileTest::saveFailingMidwayKeepsOldFile()
 {
-    const QByteArray old = encodeHallOfFame(storedTable());
+    const QByteArray old = encodeHallOfFame(sampleHallOfFame());
     QVERIFY(writeFile(path(), old));
 
     FileResult result;
@@ -248,7 +232,7 @@ void HallOfFameFileTest::saveFailingMidwayKeepsOldFile()
     }
     QVERIFY(!result.ok());
     QCOMPARE(result.problem->step, FileProblem::Step::Save);
-    QCOMPARE(result.problem->error, EFBIG);
+    QCOMPARE(result.problem->error, QtFileCode ? EIO : EFBIG);  // Qt knows only that a write failed
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{HallOfFameFileName});
 }

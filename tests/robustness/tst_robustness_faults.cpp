@@ -24,19 +24,6 @@ const QDate Today(2024, 3, 15);
 
 using Step = FileProblem::Step;
 
-HallOfFame oldHallOfFame()
-{
-    HallOfFame table;
-    for (int place = 1; place <= HallOfFameSize; ++place) {
-        HallOfFameEntry& entry = table[place - 1];
-        entry.name = QStringLiteral("Régi Rezső %1").arg(place);
-        entry.points = 40000 - 2500 * place;
-        entry.date = 44000 + place;
-        entry.moves = quint16(200 + place);
-    }
-    return table;
-}
-
 StoredSettings oldSettings()
 {
     StoredSettings stored{Settings::defaults(), 321};
@@ -47,7 +34,7 @@ StoredSettings oldSettings()
 
 QMap<QString, QByteArray> oldFiles()
 {
-    return {{HallOfFameFileName, encodeHallOfFame(oldHallOfFame())},
+    return {{HallOfFameFileName, encodeHallOfFame(sampleHallOfFame())},
             {SettingsFileName, encodeSettingsFile(oldSettings())}};
 }
 
@@ -125,7 +112,7 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles()
     QCOMPARE(hall.problem->error, error);
     QCOMPARE(settings, settingsResult);
     QCOMPARE(settingsError, error);
-    QCOMPARE(readFile(hallPath), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(sampleHallOfFame()));
     QCOMPARE(readFile(settingsPath), encodeSettingsFile(oldSettings()));
     QCOMPARE(dir.fileNames(), QStringList(oldFiles().keys()));
 
@@ -160,10 +147,10 @@ void FaultsTest::oldFilesStillLoad()
     dir.lift();
 
     QVERIFY2(loaded.ok(), qPrintable(describe(loaded)));
-    QCOMPARE(encodeHallOfFame(hall), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(encodeHallOfFame(hall), encodeHallOfFame(sampleHallOfFame()));
     QVERIFY(settings.has_value());
     QCOMPARE(encodeSettingsFile(*settings), encodeSettingsFile(oldSettings()));
-    QCOMPARE(readFile(hallPath), encodeHallOfFame(oldHallOfFame()));
+    QCOMPARE(readFile(hallPath), encodeHallOfFame(sampleHallOfFame()));
     QCOMPARE(readFile(settingsPath), encodeSettingsFile(oldSettings()));
 }
 
@@ -186,7 +173,7 @@ void FaultsTest::missingHallOfFameIsNotLeftHalfMade()
         QSKIP(qPrintable(dir.unavailable()));
     const QString hallPath = dir.filePath(HallOfFameFileName);
 
-    HallOfFame hall = oldHallOfFame();
+    HallOfFame hall = sampleHallOfFame();
     const FileResult loaded = loadHallOfFame(hallPath, hall, Today);
     dir.lift();
 
@@ -217,7 +204,7 @@ void FaultsTest::readOnlyDirectoryWritableFilesSavesInPlace()
 
     const FileResult hall = saveHallOfFame(hallPath, newHall);
     const SettingsSave settings = writeSettingsFile(settingsPath, newSettings);
-    HallOfFame loaded = oldHallOfFame();
+    HallOfFame loaded = sampleHallOfFame();
     const FileResult reloaded = loadHallOfFame(hallPath, loaded, Today);
     const std::optional<StoredSettings> settingsReloaded = readSettingsFile(settingsPath);
     dir.lift();
@@ -253,7 +240,7 @@ void FaultsTest::gameKeepsItsPlaceInAReadOnlyDirectory()
     dir.lift();
 
     QCOMPARE(after[0].name, QStringLiteral("Kitartó Kálmán"));
-    QCOMPARE(after[1].name, oldHallOfFame()[0].name);
+    QCOMPARE(after[1].name, sampleHallOfFame()[0].name);
     QCOMPARE(settings, SettingsSave::Saved);
     QVERIFY(problems.isEmpty());
     QCOMPARE(readSettingsFile(dir.filePath(SettingsFileName))->gameNumber, quint16(oldSettings().gameNumber + 1));
@@ -277,6 +264,8 @@ void FaultsTest::replacedFileKeepsModeAndOwner()
     QFETCH(bool, otherOwner);
     if (geteuid() != 0)
         QSKIP("only root may give a file to another user");
+    if (otherOwner && QtFileCode)
+        QSKIP("Qt's file code cannot give a replaced file back to its owner");
     QTemporaryDir dir;
     const QString hallPath = QDir(dir.path()).filePath(HallOfFameFileName);
     const QString settingsPath = QDir(dir.path()).filePath(SettingsFileName);

@@ -216,7 +216,7 @@ void KillDuringSaveTest::cleanUpNeverTakesALiveTemporary()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString planted = QDir(dir.path()).filePath(QStringLiteral("HISCORE.DAT.Stalex.tmp"));
+    const QString planted = QDir(dir.path()).filePath(temporaryName(QStringLiteral("HISCORE.DAT.Stalex.tmp")));
     QProcess loop;
     loop.start(QStringLiteral(SAVE_LOOP_PATH), {dir.path(), QString::number(LivePauseMs)});
     QVERIFY2(waitForProgress(loop, 1), qPrintable(loop.errorString() + ": " + loop.readAllStandardError()));

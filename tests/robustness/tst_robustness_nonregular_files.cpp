@@ -16,17 +16,6 @@ const QDate Today(2024, 3, 15);
 
 using Step = FileProblem::Step;
 
-// A list unlike the defaults, so a load that changed it shows.
-HallOfFame listInMemory()
-{
-    HallOfFame table;
-    for (int place = 1; place <= HallOfFameSize; ++place) {
-        table[place - 1].name = QStringLiteral("Emlékező Emma %1").arg(place);
-        table[place - 1].points = 30000 - 1000 * place;
-    }
-    return table;
-}
-
 void nonRegularRows()
 {
     QTest::addColumn<NotRegular>("kind");
@@ -81,10 +70,10 @@ void NonRegularFilesTest::hallOfFameIsNeverOpened()
     if (!notRegular.failure().isEmpty())
         QSKIP(qPrintable(notRegular.failure()));
 
-    HallOfFame table = listInMemory();
+    HallOfFame table = sampleHallOfFame();
     const FileResult loaded = loadHallOfFame(path, table, Today);
     QCOMPARE(loaded.problem, hallProblem(Step::Open, path, error));
-    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(listInMemory()));
+    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(sampleHallOfFame()));
 
     const FileProblem cannotCreate = hallProblem(Step::Create, path, error);
     QCOMPARE(saveHallOfFame(path, table).problem, cannotCreate);
@@ -197,18 +186,18 @@ void NonRegularFilesTest::linkToAFileIsFollowed()
         QVERIFY(QFile::link(link, path));
         const bool hall = path == folder.hallOfFameFile();
         if (hall) {
-            const FileResult saved = saveHallOfFame(path, listInMemory());
+            const FileResult saved = saveHallOfFame(path, sampleHallOfFame());
             QVERIFY2(saved.ok(), qPrintable(describe(saved)));
             HallOfFame table = defaultHallOfFame(Today);
             QVERIFY(loadHallOfFame(path, table, Today).ok());
-            QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(listInMemory()));
+            QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(sampleHallOfFame()));
         } else {
             QCOMPARE(writeSettingsFile(path, stored), SettingsSave::Saved);
             QCOMPARE(readSettingsFile(path), std::optional<StoredSettings>(stored));
         }
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), hall ? encodeHallOfFame(listInMemory()) : encodeSettingsFile(stored));
+        QCOMPARE(file.readAll(), hall ? encodeHallOfFame(sampleHallOfFame()) : encodeSettingsFile(stored));
         QCOMPARE(linkText(path), link);
         QCOMPARE(entries(root.filePath("files")), (QStringList{"data", "link"}));
     }

@@ -45,10 +45,12 @@ private slots:
         const QString multimedia = QStringLiteral("libQt6Multimedia.so.%1").arg(QT_VERSION_STR);
         QVERIFY(!mapped(EffectModule::fileName()));
         QVERIFY(!mapped(multimedia));
-        QtSoundSink sink;
-        QTest::qWait(200);
+        {
+            QtSoundSink idle;
+        }  // going away, it finishes whatever it had started
         QVERIFY(!mapped(EffectModule::fileName()));
         QVERIFY(!mapped(multimedia));
+        QtSoundSink sink;
         EffectPlayer(sink).play("fx_step");
         // The loader maps the module before what it links: wait for both.
         QTRY_VERIFY_WITH_TIMEOUT(mapped(EffectModule::fileName()) && mapped(multimedia), 5000);
@@ -77,8 +79,7 @@ private slots:
         for (const QString& name : effectNames())
             player.play(name);
         player.play("fx_win");
-        QTest::qWait(50);
-    }
+    }  // the sink's going away waits for every effect asked for
 
     void startsAndStopsQuietly()
     {
@@ -97,14 +98,12 @@ private slots:
         {
             QtSoundSink sink;
             EffectPlayer player(sink);
-            player.play("fx_step");           // at once, while the effects may still be loading
-            QTest::qWait(100);
+            player.play("fx_step");           // at once: the rest wait for the module it loads
             const QStringList& names = effectNames();
             for (int i = 0; i < 200; ++i)
                 player.play(names[i % names.size()]);
             player.play("fx_win");
             player.play("fx_win");            // a repeat starts over
-            QTest::qWait(50);
         }                                     // and going away waits for nothing that hangs
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }

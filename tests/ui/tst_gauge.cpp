@@ -92,23 +92,35 @@ void TestGauge::repaintsOnlyOnRealChange_data() {
     QTest::newRow("new background") << QByteArray("backColor") << QVariant(QColor(128, 0, 0)) << true;
 }
 
+// A window repaints every widget of it that asked for a repaint at once, so once a marker
+// beside the gauge has repainted, so has a gauge that asked.
 void TestGauge::repaintsOnlyOnRealChange() {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     QFETCH(bool, repaints);
 
-    Gauge gauge;
-    gauge.resize(209, 17);
-    gauge.setProgress(100);
-    gauge.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&gauge));
-    QTest::qWait(20);
+    QWidget window;
+    auto* gauge = new Gauge(&window);
+    gauge->resize(209, 17);
+    gauge->setProgress(100);
+    auto* marker = new QWidget(&window);
+    marker->setGeometry(0, 20, 10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    PaintCounter counter;
-    gauge.installEventFilter(&counter);
-    QVERIFY(gauge.setProperty(property.constData(), value));
-    QTest::qWait(50);
-    QCOMPARE(counter.paints > 0, repaints);
+    PaintCounter gaugePaints, markerPaints;
+    gauge->installEventFilter(&gaugePaints);
+    marker->installEventFilter(&markerPaints);
+    const auto paintPending = [&] {
+        markerPaints.paints = 0;
+        marker->update();
+        return QTest::qWaitFor([&] { return markerPaints.paints > 0; });
+    };
+    QVERIFY(paintPending());
+    gaugePaints.paints = 0;
+    QVERIFY(gauge->setProperty(property.constData(), value));
+    QVERIFY(paintPending());
+    QCOMPARE(gaugePaints.paints > 0, repaints);
 }
 
 void TestGauge::drawsBarAndSplitPercentage() {

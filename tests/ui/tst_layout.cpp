@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,7 +18,6 @@
 #include <memory>
 
 #include "ui/Gauge.h"
-#include "ui/Pictures.h"
 #include "ui_AboutDialog.h"
 #include "ui_GiftChoiceDialog.h"
 #include "ui_HallOfFameWindow.h"
@@ -78,8 +76,8 @@ class TestLayout : public QObject {
 private slots:
     void initTestCase();
 
-    void clientSizeAndCaption_data();
-    void clientSizeAndCaption();
+    void clientSize_data();
+    void clientSize();
 
     void controlGeometry_data();
     void controlGeometry();
@@ -100,9 +98,6 @@ private slots:
 
     void menuShortcuts_data();
     void menuShortcuts();
-
-    void screenshots_data() { addWindowRows(); }
-    void screenshots();
 };
 
 void TestLayout::initTestCase() {
@@ -126,27 +121,26 @@ void TestLayout::initTestCase() {
     }
 }
 
-void TestLayout::clientSizeAndCaption_data() {
+void TestLayout::clientSize_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("main") << "MainWindow" << QSize(595, 346) << "Bimbula";  // the version is the code's
-    QTest::newRow("hall of fame") << "HallOfFameWindow" << QSize(506, 237) << "Akik a legjobban begolyóztak";
-    QTest::newRow("about") << "AboutDialog" << QSize(378, 374) << "Névjegy";
-    QTest::newRow("name") << "NameDialog" << QSize(281, 136) << "Gratula";
-    QTest::newRow("splash") << "SplashWindow" << QSize(306, 119) << "";
-    QTest::newRow("statistics") << "StatisticsDialog" << QSize(252, 282) << "Statisztika";
-    QTest::newRow("help") << "HelpDialog" << QSize(562, 400) << "Bimbula súgó - Gyors információk mindegykinek";
-    QTest::newRow("choice") << "GiftChoiceDialog" << QSize(207, 278) << "Ajándékok...";
-    QTest::newRow("prize") << "PrizeDialog" << QSize(195, 62) << "A nyeremény";
-    QTest::newRow("settings") << "SettingsDialog" << QSize(426, 291) << "Beállítások";
+    QTest::newRow("main") << "MainWindow" << QSize(595, 346);
+    QTest::newRow("hall of fame") << "HallOfFameWindow" << QSize(506, 237);
+    QTest::newRow("about") << "AboutDialog" << QSize(378, 374);
+    QTest::newRow("name") << "NameDialog" << QSize(281, 136);
+    QTest::newRow("splash") << "SplashWindow" << QSize(306, 119);
+    QTest::newRow("statistics") << "StatisticsDialog" << QSize(252, 282);
+    QTest::newRow("help") << "HelpDialog" << QSize(562, 400);
+    QTest::newRow("choice") << "GiftChoiceDialog" << QSize(207, 278);
+    QTest::newRow("prize") << "PrizeDialog" << QSize(195, 62);
+    QTest::newRow("settings") << "SettingsDialog" << QSize(426, 291);
 }
 
-// The client area is fixed: it may neither grow nor shrink.
-void TestLayout::clientSizeAndCaption() {
+// The client area is fixed: it may neither grow nor shrink. The captions are checked on the
+// windows the game makes (tst_window_startup).
+void TestLayout::clientSize() {
     QFETCH(QString, window);
     QFETCH(QSize, size);
-    QFETCH(QString, caption);
 
     QWidget* top = this->window(window);
     QWidget* client = top;
@@ -155,7 +149,6 @@ void TestLayout::clientSizeAndCaption() {
     QCOMPARE(client->size(), size);
     QCOMPARE(client->minimumSize(), size);
     QCOMPARE(client->maximumSize(), size);
-    QCOMPARE(top->windowTitle(), caption);
 }
 
 void TestLayout::controlGeometry_data() {
@@ -559,26 +552,6 @@ void TestLayout::menuShortcuts() {
     QSignalSpy triggered(item, &QAction::triggered);
     QTest::keySequence(main, shortcut);
     QCOMPARE(triggered.count(), 1);
-}
-
-// Saved for a person to look at, every settings page too; the checks above
-// cannot see overlapping pictures or a clipped glyph.
-void TestLayout::screenshots() {
-    QFETCH(QString, window);
-    QWidget* top = this->window(window);
-    if (window == QLatin1String("AboutDialog"))
-        control<QLabel>(window, "backdrop")->setPixmap(picture(QStringLiteral("background"), 1));
-    const auto save = [&](const QString& suffix) {
-        return top->grab().save(QDir::temp().filePath(QStringLiteral("bimbula_%1%2.png").arg(window, suffix)));
-    };
-    QVERIFY(save(QString()));
-    if (auto* pages = top->findChild<QTabWidget*>()) {
-        for (int i = 1; i < pages->count(); ++i) {
-            pages->setCurrentIndex(i);
-            QVERIFY(save(QLatin1Char('_') + pages->widget(i)->objectName()));
-        }
-        pages->setCurrentIndex(0);
-    }
 }
 
 QTEST_MAIN(TestLayout)

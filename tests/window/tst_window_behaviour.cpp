@@ -218,11 +218,14 @@ void BehaviourTest::dialogsAreCentredTheFirstTime()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QPoint centre, wanted;
+    bool centred = false;
     const ModalAnswer answer([&](QWidget* dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTest::qWait(20);
-        centre = dialog->frameGeometry().center();
-        wanted = screenCentre(dialog);
+        centred = QTest::qWaitFor([&] {
+            centre = dialog->frameGeometry().center();
+            wanted = screenCentre(dialog);
+            return (centre - wanted).manhattanLength() <= 1;
+        }, 2000);
         dialog->close();
     });
     if (opener.isEmpty()) {
@@ -231,7 +234,7 @@ void BehaviourTest::dialogsAreCentredTheFirstTime()
     } else {
         child<QAction>(w, opener.toLatin1().constData())->trigger();
     }
-    QVERIFY2((centre - wanted).manhattanLength() <= 1,
+    QVERIFY2(centred,
              qPrintable(QStringLiteral("centre %1,%2 against %3,%4").arg(centre.x()).arg(centre.y()).arg(wanted.x()).arg(wanted.y())));
     w.hide();
 }
