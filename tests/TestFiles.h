@@ -30,7 +30,7 @@ inline QString describe(const FileResult& result)
 // QCOMPARE's words for a problem.
 inline char* toString(const FileProblem& problem)
 {
-    return qstrdup(qPrintable(describe(FileResult{problem})));
+    return qstrdup(qPrintable(describe(FileResult{problem, {}})));
 }
 
 // Bytes from hex text; spaces are ignored.
