@@ -32,6 +32,8 @@ cases=(
     "data folder empty|--data-dir=||2|-|~bimbula: --data-dir: hiányzik az érték"
     "value to a switch|--version=2||2|-|~bimbula: --version: ez a kapcsoló nem kap értéket"
     "stray argument|HISCORE.DAT||2|-|~bimbula: felesleges argumentum: HISCORE.DAT"
+    # Read as UTF-8 the name would lead to another folder, "bad\uFFFDname".
+    "data folder not in UTF-8|--data-dir bad"$'\xe9'"name||2|-|~bimbula: --data-dir: a mappa neve nem érvényes szöveg a rendszer kódolásában (UTF-8): bad"$'\xef\xbf\xbd'"name"
 )
 
 # Does the stream's text match the expectation?
@@ -49,7 +51,8 @@ for row in "${cases[@]}"; do
     IFS='|' read -r name arguments environment status stdout stderr <<<"$row"
     read -ra args <<<"$arguments"
     read -ra env_args <<<"$environment"
-    (cd "$work" && env "${env_args[@]}" ./bimbula "${args[@]}" >"$work/out" 2>"$work/err")
+    # A case that wrongly started the game would otherwise play on for good.
+    (cd "$work" && env "${env_args[@]}" timeout 20 ./bimbula "${args[@]}" >"$work/out" 2>"$work/err")
     got=$?
     problems=()
     [ "$got" -eq "$status" ] || problems+=("exit status $got, expected $status")
@@ -58,6 +61,7 @@ for row in "${cases[@]}"; do
     # A refused command line prints the help after the message, to standard error.
     [ "$status" -ne 2 ] || matches help "$work/err" || problems+=("no help on standard error")
     [ ! -e "$work/HISCORE.DAT" ] || problems+=("the game started: HISCORE.DAT was written")
+    [ -z "$(find "$work" -maxdepth 1 -name 'bad*' -print -quit)" ] || problems+=("the game made a data folder")
     if [ ${#problems[@]} -eq 0 ]; then
         passed=$((passed + 1))
     else
