@@ -33,7 +33,7 @@ struct FileProblem {
     QString path;
     int error = 0;  // an errno value, or one of the two above; 0 for Incomplete
     int entriesFound = 0;
-    QString keptAs;  // SetAside: the file's new name, in its folder
+    QString keptAs;  // SetAside: where the file went, beside where it was
     bool operator==(const FileProblem&) const = default;
 };
 

@@ -87,8 +87,8 @@ private slots:
     void twoGamesKeepBothEntries();
     void twoProcessesKeepEveryEntry();
     void settingsOfTheLastToSaveStay();
-    void everyGamesGamesAreCounted_data();
-    void everyGamesGamesAreCounted();
+    void everyGamePlayedIsCounted_data();
+    void everyGamePlayedIsCounted();
     void liveLockIsNeverTaken();
     void lockOfAnotherProgramIsNotWaitedOut_data();
     void lockOfAnotherProgramIsNotWaitedOut();
@@ -183,7 +183,7 @@ void LockTest::settingsOfTheLastToSaveStay()
     QCOMPARE(onDisk->settings, s.settings);
 }
 
-void LockTest::everyGamesGamesAreCounted_data()
+void LockTest::everyGamePlayedIsCounted_data()
 {
     QTest::addColumn<int>("firstGames");
     QTest::addColumn<int>("secondGames");
@@ -195,7 +195,7 @@ void LockTest::everyGamesGamesAreCounted_data()
 
 // Two games started on a folder that counts 100 games: whatever each plays, and however often it
 // saves, the file counts every game of both. A game with a move counts once saved.
-void LockTest::everyGamesGamesAreCounted()
+void LockTest::everyGamePlayedIsCounted()
 {
     QFETCH(int, firstGames);
     QFETCH(int, secondGames);
