@@ -8,7 +8,11 @@ Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data) {}
 void Game::start()
 {
     // What saves killed halfway left of the two files; never a temporary another game is writing.
-    removeStaleTemporaries(data_.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
+    FileResult cleaned;
+    host_.runFileTask([&cleaned, folder = data_.path()] {
+        cleaned = removeStaleTemporaries(folder, {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
+    });
+    problems_.record(cleaned, DataFile::SaveLockFile);
     state_.gameNumber = 0;
     newGame();
     state_.lastPlayerName.clear();
@@ -18,14 +22,17 @@ void Game::start()
 
 void Game::loadSettings()
 {
-    const std::optional<StoredSettings> file = readSettingsFile(data_.settingsFile());
-    if (!file) {
+    SettingsLoad load;
+    host_.runFileTask([&load, path = data_.settingsFile(), today = today_()] { load = loadSettingsFile(path, today); });
+    problems_.record(load.result, DataFile::SettingsFile);
+    gamesSaved_ = 0;
+    if (!load.stored) {
         state_.settings = Settings::defaults();
         return;
     }
-    state_.settings = file->settings;
+    state_.settings = load.stored->settings;
     drawGiftCountdown(state_.settings.giftRarity);
-    state_.gameNumber = file->gameNumber;
+    state_.gameNumber = gamesSaved_ = load.stored->gameNumber;
 }
 
 SettingsSave Game::saveSettings()
@@ -36,13 +43,19 @@ SettingsSave Game::saveSettings()
     // A game with a move counts once it ends; saving counts it already.
     if (state_.moveCount > 0)
         ++stored.gameNumber;
-    int error = 0;
-    const SettingsSave result = writeSettingsFile(data_.settingsFile(), stored, &error);
-    if (result != SettingsSave::Saved) {
-        const auto step = result == SettingsSave::CannotCreate ? FileProblem::Step::Create : FileProblem::Step::Save;
-        problems_.append({step, DataFile::SettingsFile, data_.settingsFile(), error, 0});
+    // Another game on the folder may have counted its own games since; this one adds its new ones.
+    const auto newGames = quint16(stored.gameNumber - gamesSaved_);
+    FileResult result;
+    host_.runFileTask([&result, &stored, newGames, path = data_.settingsFile(), today = today_()] {
+        result = saveSettingsFile(path, stored, newGames, today);
+    });
+    // The player asked for this save, and hears of every failure.
+    problems_.record(result, DataFile::SettingsFile, FileProblemLog::Repeat::EveryTime);
+    if (result.ok()) {
+        gamesSaved_ = stored.gameNumber;
+        return SettingsSave::Saved;
     }
-    return result;
+    return result.problem->step == FileProblem::Step::Save ? SettingsSave::WriteFailed : SettingsSave::CannotCreate;
 }
 
 void Game::switchSound(bool on)
@@ -68,7 +81,5 @@ void Game::previewSound(Sound sound)
 
 QList<FileProblem> Game::takeProblems()
 {
-    QList<FileProblem> problems;
-    problems.swap(problems_);
-    return problems;
+    return problems_.take();
 }

@@ -3,6 +3,7 @@
 #include "engine/GameHost.h"
 #include "engine/GameRandom.h"
 #include "engine/GameState.h"
+#include "engine/FileProblemLog.h"
 #include "engine/Sound.h"
 #include "records/FileError.h"
 #include "records/DataFolder.h"
@@ -53,7 +54,7 @@ public:
     // Plays the event's sound when the master switch allows it.
     void previewSound(Sound sound);
 
-    // What went wrong since the last call.
+    // What went wrong since the last call, each problem once (FileProblemLog).
     QList<FileProblem> takeProblems();
 
     // A fresh number of moves and skips until the next gift.
@@ -89,5 +90,8 @@ private:
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     GameRandom random_;
     GameState state_;
-    QList<FileProblem> problems_;
+    FileProblemLog problems_;
+    // The count of games as the last save of the settings (or their reading) took it in; the
+    // games played since are added to the file's count at the next save.
+    quint16 gamesSaved_ = 0;
 };

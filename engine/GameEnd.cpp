@@ -28,12 +28,15 @@ GameStatistics Game::statistics() const
 
 void Game::loadHallOfFame()
 {
-    const FileResult result = ::loadHallOfFame(data_.hallOfFameFile(), state_.hallOfFame, today_());
-    if (!result.ok()) {
-        problems_.append(*result.problem);
+    HallOfFame table = state_.hallOfFame;
+    FileResult result;
+    host_.runFileTask([&result, &table, path = data_.hallOfFameFile(), today = today_()] {
+        result = ::loadHallOfFame(path, table, today);
+    });
+    state_.hallOfFame = table;
+    problems_.record(result, DataFile::HallOfFameFile);
+    if (!result.ok())
         return;
-    }
-    const HallOfFame& table = state_.hallOfFame;
     // A score of 0 never enters the list, so the lowest score that does is 1.
     state_.hallOfFameFigures =
         HallOfFameFigures{pointsToInt(table.front().points), std::max(1, pointsToInt(table.back().points))};
@@ -43,7 +46,11 @@ void Game::loadHallOfFame()
 // game on the same folder may have entered a result meanwhile, and it stays.
 void Game::saveHallOfFame(const std::optional<HallOfFameEntry>& entry)
 {
-    const FileResult result = saveHallOfFameEntry(data_.hallOfFameFile(), state_.hallOfFame, entry);
-    if (!result.ok())
-        problems_.append(*result.problem);
+    HallOfFame table = state_.hallOfFame;
+    FileResult result;
+    host_.runFileTask([&result, &table, &entry, path = data_.hallOfFameFile(), today = today_()] {
+        result = saveHallOfFameEntry(path, table, entry, today);
+    });
+    state_.hallOfFame = table;
+    problems_.record(result, DataFile::HallOfFameFile);
 }

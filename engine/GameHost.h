@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct NameRequest {
     QString name;  // the edit box's text to start with
     qint32 score = 0;
@@ -31,4 +33,7 @@ public:
     virtual QString askPlayerName(const NameRequest& request) = 0;
     virtual void showStatistics(const GameStatistics& statistics) = 0;
     virtual void hallOfFameChanged(const HallOfFame& table) = 0;
+    // Reads or saves a data file. A save may wait for another game's; the windows run the task
+    // where that cannot freeze them. It touches nothing but what the task was given.
+    virtual void runFileTask(const std::function<void()>& task) { task(); }
 };

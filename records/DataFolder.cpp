@@ -1,5 +1,7 @@
 #include "records/DataFolder.h"
 
+#include "records/MakeFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +19,8 @@ DataFolder DataFolder::forThisProgram(const QString& named)
     const QString path =
         choosePath(named, QCoreApplication::applicationDirPath(),
                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // A folder that cannot be made shows up as the usual message when a file is saved.
-    QDir().mkpath(path);
+    // A folder that cannot be made is told, with why, when a file is saved.
+    makeFolder(path);
     return DataFolder(path);
 }
 

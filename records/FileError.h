@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 
 #include <cerrno>
@@ -11,7 +12,8 @@
 inline constexpr int NotRegularFile = -1;  // a FIFO, a socket, a device
 inline constexpr int LinkToNothing = -2;   // a link whose target does not exist
 
-enum class DataFile { HallOfFameFile, SettingsFile };
+// The lock file stands beside the two data files: every save holds it.
+enum class DataFile { HallOfFameFile, SettingsFile, SaveLockFile };
 
 // A data file the game could not use, told to the player once the command that met it has
 // left the game consistent. The words for it are the windows' business.
@@ -22,18 +24,23 @@ struct FileProblem {
         Open,        // something is there, but no file that can be read
         Read,        // opened, then reading failed
         Incomplete,  // shorter than its format; entriesFound says how much it held
+        SetAside,    // longer than its format, so no file of this game's: moved to keptAs, or, when
+                     // error says why it could not be, left where it is and never written over
+        Locked,      // the save lock is held by something that does not let it go: saved without it
     };
     Step step = Step::Open;
     DataFile file = DataFile::HallOfFameFile;
     QString path;
     int error = 0;  // an errno value, or one of the two above; 0 for Incomplete
     int entriesFound = 0;
+    QString keptAs;  // SetAside: where the file went, beside where it was
     bool operator==(const FileProblem&) const = default;
 };
 
 // What the game's own file code met, where it went wrong.
 struct FileResult {
     std::optional<FileProblem> problem;  // none when all went well
+    QList<FileProblem> notices;          // for the player although the work was done
     bool ok() const { return !problem; }
 };
 

@@ -6,6 +6,7 @@
 #include "records/Real48.h"
 #include "records/ReplaceFile.h"
 #include "records/SaveLock.h"
+#include "records/SetAside.h"
 
 #include <QtEndian>
 
@@ -41,7 +42,7 @@ void writeDouble(char* bytes, double value)
 
 FileResult failure(FileProblem::Step step, const QString& path, int error)
 {
-    return {FileProblem{step, DataFile::HallOfFameFile, path, error, 0}};
+    return {FileProblem{step, DataFile::HallOfFameFile, path, error, 0, {}}, {}};
 }
 
 } // namespace
@@ -112,46 +113,90 @@ FileResult replaceHallOfFame(const QString& path, const HallOfFame& table)
     return failure(FileProblem::Step::Save, path, result.error);
 }
 
+// The file, with a byte to spare: one that holds more is no hall of fame of this game's.
+ReadResult readList(const QString& path)
+{
+    return readRegularFile(path, FileSize + 1);
+}
+
+bool tooLong(const ReadResult& read)
+{
+    return read.outcome == ReadResult::Read && read.bytes.size() > FileSize;
+}
+
+bool unreadable(const ReadResult& read)
+{
+    return read.outcome == ReadResult::CannotOpen || read.outcome == ReadResult::ReadFailed;
+}
+
+FileResult unreadableFailure(const QString& path, const ReadResult& read)
+{
+    const auto step = read.outcome == ReadResult::CannotOpen ? FileProblem::Step::Open : FileProblem::Step::Read;
+    return failure(step, path, read.error);
+}
+
+FileResult withNotices(FileResult result, const QList<FileProblem>& earlier)
+{
+    result.notices = earlier + result.notices;
+    return result;
+}
+
 } // namespace
 
 FileResult loadHallOfFame(const QString& path, HallOfFame& table, QDate today)
 {
-    ReadResult read = readRegularFile(path, FileSize);
-    if (read.outcome == ReadResult::Missing) {
-        // Another game on the folder may be making it right now.
+    ReadResult read = readList(path);
+    if (read.outcome == ReadResult::Missing || tooLong(read)) {
+        // Another game on the folder may be making it, or moving it aside, right now.
         const SaveLock lock(SaveLock::folderOf(path));
-        read = readRegularFile(path, FileSize);
+        read = readList(path);
+        FileResult result = setAsideWhenTooLong(path, DataFile::HallOfFameFile, FileSize, read, today);
+        lock.addProblemTo(result);
+        if (!result.ok()) {
+            table = defaultHallOfFame(today);
+            return result;
+        }
         if (read.outcome == ReadResult::Missing) {
             table = defaultHallOfFame(today);
-            return replaceHallOfFame(path, table);
+            return withNotices(replaceHallOfFame(path, table), result.notices);
         }
     }
-    if (read.outcome == ReadResult::CannotOpen)
-        return failure(FileProblem::Step::Open, path, read.error);
+    // A list that cannot be read shows as the default list, which is not written.
+    if (unreadable(read)) {
+        table = defaultHallOfFame(today);
+        return unreadableFailure(path, read);
+    }
     const int complete = decodeRecords(read.bytes, table);
-    if (read.outcome == ReadResult::ReadFailed)
-        return failure(FileProblem::Step::Read, path, read.error);
     if (complete < HallOfFameSize)
-        return {FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path, 0, complete}};
+        return {FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path, 0, complete, {}}, {}};
     return {};
 }
 
 FileResult saveHallOfFame(const QString& path, const HallOfFame& table)
 {
     const SaveLock lock(SaveLock::folderOf(path));
-    return replaceHallOfFame(path, table);
+    FileResult result = replaceHallOfFame(path, table);
+    lock.addProblemTo(result);
+    return result;
 }
 
 FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table,
-                               const std::optional<HallOfFameEntry>& entry)
+                               const std::optional<HallOfFameEntry>& entry, QDate today)
 {
     const SaveLock lock(SaveLock::folderOf(path));
-    const ReadResult read = readRegularFile(path, FileSize);
+    ReadResult read = readList(path);
+    FileResult result = setAsideWhenTooLong(path, DataFile::HallOfFameFile, FileSize, read, today);
+    lock.addProblemTo(result);
+    if (!result.ok())
+        return result;
+    // A list that is there but cannot be read is not written over: every result in it would go.
+    if (unreadable(read))
+        return withNotices(unreadableFailure(path, read), result.notices);
     if (read.outcome == ReadResult::Read && read.bytes.size() == FileSize)
         decodeRecords(read.bytes, table);
     if (entry)
         insertEntry(table, findPlace(pointsToInt(entry->points), table), *entry);
-    return replaceHallOfFame(path, table);
+    return withNotices(replaceHallOfFame(path, table), result.notices);
 }
 
 HallOfFame defaultHallOfFame(QDate today)

@@ -32,6 +32,7 @@ bool isTemporaryName(const QString& name, const QString& fileName, QLatin1String
 // Written on the system's calls, so every failure has its errno to tell the player why.
 
 #include "records/FileKind.h"
+#include "records/MakeFolder.h"
 
 #include <QRandomGenerator>
 
@@ -98,9 +99,10 @@ QByteArray temporaryName(const QByteArray& target)
     return name + TemporaryEnding.data();
 }
 
-ReplaceResult writeInPlace(const QByteArray& target, const QByteArray& bytes)
+// Over the old file, or, with O_CREAT | O_EXCL in create, as a new one.
+ReplaceResult writeInPlace(const QByteArray& target, const QByteArray& bytes, int create = 0)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | create, 0666);
     if (fd < 0)
         return failure(ReplaceResult::CannotCreate, errno);
     struct stat st;
@@ -117,6 +119,44 @@ ReplaceResult writeInPlace(const QByteArray& target, const QByteArray& bytes)
     if (!syncAndClose(fd))
         return failure(ReplaceResult::WriteFailed, errno);
     return {};
+}
+
+// A new temporary beside target, only the player's until it takes the old file's mode; -1 with
+// errno set when none can be made.
+int createTemporary(const QByteArray& target, bool replacing, QByteArray& temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = temporaryName(target);
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+QByteArray folderOf(const QByteArray& file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
+}
+
+// A temporary given to the old file's owner may be one the player cannot remove from a sticky
+// folder: it is taken back first.
+void removeTemporary(const QByteArray& temporary)
+{
+    if (::unlink(temporary.constData()) != 0 && (errno == EPERM || errno == EACCES)
+        && ::lchown(temporary.constData(), ::geteuid(), ::getegid()) == 0)
+        ::unlink(temporary.constData());
+}
+
+// Whether the temporary now has the old file's owner and group. Root may give it back to its
+// owner, a player a group of theirs; where neither is allowed, the replacement would take the
+// file from its owner.
+bool takeOwnerOf(int fd, const struct stat& old)
+{
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+        return true;
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
 }  // namespace
@@ -147,23 +187,35 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
     }
 
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(target);
-        // Only the player's own until it takes the old file's mode.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    int fd = createTemporary(target, exists, temporary);
+    if (fd < 0 && errno == ENOENT && !exists) {
+        // No folder: it was never made, or is gone. It is made now, and what stops that is the reason.
+        if (const int error = makeFolder(QFile::decodeName(folderOf(target))))
+            return failure(ReplaceResult::CannotCreate, error);
+        fd = createTemporary(target, exists, temporary);
     }
     if (fd < 0) {
-        // A folder that takes no new file may still hold a file the player may write.
-        if (exists && (errno == EACCES || errno == EPERM))
+        const int error = errno;
+        // A folder that takes no new file, or no name as long as a temporary's, may still take
+        // the file itself.
+        if (error == ENAMETOOLONG && !exists)
+            return writeInPlace(target, bytes, O_CREAT | O_EXCL);
+        if (exists && (error == EACCES || error == EPERM || error == ENAMETOOLONG))
             return writeInPlace(target, bytes);
-        return failure(ReplaceResult::CannotCreate, errno);
+        return failure(ReplaceResult::CannotCreate, error);
     }
+    const auto writeOver = [&] {
+        ::close(fd);
+        removeTemporary(temporary);
+        return writeInPlace(target, bytes);
+    };
+    // A replacement must not take the file from its owner: it is written over instead, as
+    // editors do.
+    if (exists && !takeOwnerOf(fd, old))
+        return writeOver();
 
     const auto writeFailed = [&temporary](int error) {
-        ::unlink(temporary.constData());
+        removeTemporary(temporary);
         return failure(ReplaceResult::WriteFailed, error);
     };
     if (!writeAll(fd, bytes)) {
@@ -171,20 +223,20 @@ ReplaceResult replaceFile(const QString& path, const QByteArray& bytes)
         ::close(fd);
         return writeFailed(error);
     }
-    if (exists) {
-        // Root may give the file back to its owner, a player may keep at least a group of theirs;
-        // where neither is allowed, the file is saved all the same.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, uid_t(-1), old.st_gid) == 0;
-            Q_UNUSED(kept);
-        }
-        // After fchown, which may clear the set-id bits. Some file systems keep no modes at all.
+    // After fchown, which may clear the set-id bits. Some file systems keep no modes at all.
+    if (exists)
         ::fchmod(fd, old.st_mode & 07777);
-    }
     if (!syncAndClose(fd))
         return writeFailed(errno);
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        return writeFailed(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        removeTemporary(temporary);
+        // A sticky folder lets only the file's owner replace it; whoever may write it may still
+        // write it over.
+        if (exists && (error == EPERM || error == EACCES))
+            return writeInPlace(target, bytes);
+        return failure(ReplaceResult::WriteFailed, error);
+    }
     return {};
 }
 

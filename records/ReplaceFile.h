@@ -14,11 +14,14 @@ struct ReplaceResult {
 };
 
 // Writes bytes to a temporary file beside path and renames it over path, so a failure at any
-// step leaves the old file exactly as it was. The new file keeps the old one's mode and, where
-// the process may set them, its owner and group. A link to a regular file is followed: the file
-// it points to is replaced and the link stays. Anything else at path (a folder, a FIFO, a
-// socket, a device, a link to one of them or to nothing) is neither opened nor replaced.
-// Where the folder takes no new file but the old file may be written, it is written in place.
+// step leaves the old file exactly as it was. The new file keeps the old one's mode, owner and
+// group. A link to a regular file is followed: the file it points to is replaced and the link
+// stays. Anything else at path (a folder, a FIFO, a socket, a device, a link to one of them or
+// to nothing) is neither opened nor replaced. A missing folder is made.
+// Where a replacement cannot stand in for the old file, the old file is written in place, as
+// editors do: the folder takes no new file or no name as long as the temporary's, the
+// replacement could not keep the old file's owner and group, or the folder refuses the rename
+// (a sticky folder, where only the owner may replace a file).
 ReplaceResult replaceFile(const QString& path, const QByteArray& bytes);
 
 // Whether name is a temporary file replaceFile makes for a file called fileName: the file's

@@ -7,9 +7,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 namespace {
 
@@ -17,7 +23,7 @@ namespace {
 // old the file is. Older than this, a lock file whose holder is gone is stale even when it is
 // empty, as a save killed just after making it leaves it (a few kills in a hundred).
 constexpr std::chrono::milliseconds StaleAfter{250};
-constexpr std::chrono::milliseconds RetryEvery{25};
+constexpr std::chrono::milliseconds RetryEvery{4};
 
 // QLockFile reads a lock file it finds, which would block on a FIFO; only a regular file or
 // nothing at all is left to it.
@@ -55,6 +61,28 @@ bool clearRemovalLocks(const QString& name, std::chrono::milliseconds olderThan 
     return true;
 }
 
+qint64 ageInMs(const QString& path)
+{
+    return QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+}
+
+// The lock file names a live process on this machine, as a game's does while it saves. One on
+// another machine (a shared folder) is taken at its word.
+bool heldByAGame(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString hostName, appName;
+    if (!lock.getLockInfo(&pid, &hostName, &appName) || pid <= 0)
+        return false;
+    if (!hostName.isEmpty() && hostName != QSysInfo::machineHostName())
+        return true;
+#ifdef Q_OS_UNIX
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 SaveLock::SaveLock(const QString& folder, std::chrono::milliseconds wait)
@@ -63,6 +91,7 @@ SaveLock::SaveLock(const QString& folder, std::chrono::milliseconds wait)
     auto lock = std::make_unique<QLockFile>(name);
     lock->setStaleLockTime(StaleAfter);
     const QDeadlineTimer deadline(wait);
+    QDeadlineTimer strangerDeadline(QDeadlineTimer::Forever);
     // The removal locks are looked at on every try: one left by a kill a moment ago turns
     // stale while this waits.
     while (freeForALockFile(name) && clearRemovalLocks(name)) {
@@ -70,24 +99,43 @@ SaveLock::SaveLock(const QString& folder, std::chrono::milliseconds wait)
             lock_ = std::move(lock);
             return;
         }
-        if (lock->error() != QLockFile::LockFailedError || deadline.hasExpired())
+        if (lock->error() != QLockFile::LockFailedError)
             return;
+        // A lock file no live game wrote, old enough to be stale, that QLockFile still could not
+        // take: something keeps its flock(), and may keep it for good.
+        const bool stranger = !heldByAGame(*lock) && ageInMs(name) >= StaleAfter.count();
+        if (!stranger)
+            strangerDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
+        else if (strangerDeadline.isForever())
+            strangerDeadline = QDeadlineTimer(StrangerWait);
+        if (deadline.hasExpired() || strangerDeadline.hasExpired()) {
+            problem_ = FileProblem{FileProblem::Step::Locked, DataFile::SaveLockFile, name, 0, 0, {}};
+            return;
+        }
         std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(RetryEvery, deadline.remainingTimeAsDuration()));
     }
 }
 
 SaveLock::~SaveLock() = default;
 
+void SaveLock::addProblemTo(FileResult& result) const
+{
+    if (problem_)
+        result.notices.prepend(*problem_);
+}
+
 QString SaveLock::folderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
 }
 
-void removeStaleTemporaries(const QString& folder, const QStringList& fileNames)
+FileResult removeStaleTemporaries(const QString& folder, const QStringList& fileNames)
 {
     const SaveLock lock(folder);
+    FileResult result;
+    lock.addProblemTo(result);
     if (!lock.held())
-        return;
+        return result;
     // With the lock held, no game is about to take a removal lock for good.
     clearRemovalLocks(QDir(folder).filePath(QLatin1String(SaveLockName)), std::chrono::milliseconds(0));
     const QDir dir(folder);
@@ -101,4 +149,5 @@ void removeStaleTemporaries(const QString& folder, const QStringList& fileNames)
         if (info.isFile() && !info.isSymLink())
             QFile::remove(info.filePath());
     }
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "records/ReadFile.h"
 #include "records/ReplaceFile.h"
 #include "records/SaveLock.h"
+#include "records/SetAside.h"
 
 #include <QtEndian>
 
@@ -76,12 +77,50 @@ StoredSettings decodeSettingsFile(const QByteArray& bytes)
     return fromWords(words);
 }
 
+namespace {
+
+// The file, with a byte to spare: one that holds more is no settings file of this game's.
+ReadResult readWords(const QString& path)
+{
+    return readRegularFile(path, SettingsFileSize + 1);
+}
+
+bool tooLong(const ReadResult& read)
+{
+    return read.outcome == ReadResult::Read && read.bytes.size() > SettingsFileSize;
+}
+
+FileResult failure(FileProblem::Step step, const QString& path, int error)
+{
+    return {FileProblem{step, DataFile::SettingsFile, path, error, 0, {}}, {}};
+}
+
+} // namespace
+
 std::optional<StoredSettings> readSettingsFile(const QString& path)
 {
     const ReadResult read = readRegularFile(path, SettingsFileSize);
     if (read.outcome != ReadResult::Read)
         return std::nullopt;
     return decodeSettingsFile(read.bytes);
+}
+
+SettingsLoad loadSettingsFile(const QString& path, QDate today)
+{
+    ReadResult read = readWords(path);
+    SettingsLoad load;
+    if (tooLong(read)) {
+        // Another game on the folder may be saving, or moving it aside, right now.
+        const SaveLock lock(SaveLock::folderOf(path));
+        read = readWords(path);
+        load.result = setAsideWhenTooLong(path, DataFile::SettingsFile, SettingsFileSize, read, today);
+        lock.addProblemTo(load.result);
+        if (!load.result.ok())
+            return load;
+    }
+    if (read.outcome == ReadResult::Read)
+        load.stored = decodeSettingsFile(read.bytes);
+    return load;
 }
 
 SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored, int* error)
@@ -100,4 +139,30 @@ SettingsSave writeSettingsFile(const QString& path, const StoredSettings& stored
         break;
     }
     return SettingsSave::WriteFailed;
+}
+
+FileResult saveSettingsFile(const QString& path, const StoredSettings& stored, quint16 newGames, QDate today)
+{
+    const SaveLock lock(SaveLock::folderOf(path));
+    ReadResult read = readWords(path);
+    FileResult result = setAsideWhenTooLong(path, DataFile::SettingsFile, SettingsFileSize, read, today);
+    lock.addProblemTo(result);
+    if (!result.ok())
+        return result;
+    // Settings that are there but cannot be read are not written over: the count in them would go.
+    if (read.outcome == ReadResult::CannotOpen || read.outcome == ReadResult::ReadFailed) {
+        FileResult refused = failure(FileProblem::Step::Create, path, read.error);
+        refused.notices = result.notices;
+        return refused;
+    }
+    StoredSettings saved = stored;
+    if (read.outcome == ReadResult::Read)
+        saved.gameNumber = quint16(decodeSettingsFile(read.bytes).gameNumber + newGames);
+    const ReplaceResult replaced = replaceFile(path, encodeSettingsFile(saved));
+    if (replaced.outcome != ReplaceResult::Replaced) {
+        const auto step =
+            replaced.outcome == ReplaceResult::CannotCreate ? FileProblem::Step::Create : FileProblem::Step::Save;
+        result.problem = failure(step, path, replaced.error).problem;
+    }
+    return result;
 }

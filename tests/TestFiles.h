@@ -49,7 +49,7 @@ inline QString describe(const FileResult& result)
 // QCOMPARE's words for a problem.
 inline char* toString(const FileProblem& problem)
 {
-    return qstrdup(qPrintable(describe(FileResult{problem})));
+    return qstrdup(qPrintable(describe(FileResult{problem, {}})));
 }
 
 // A hall of fame unlike the defaults in every field, with names that need the code page.

@@ -166,6 +166,10 @@ build folder or an unpacked folder) beside the program file.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--data-dir: the folder&apos;s name is not valid text in the system&apos;s encoding (UTF-8): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileProblemText</name>
@@ -266,6 +270,78 @@ build folder or an unpacked folder) beside the program file.
     </message>
     <message>
         <source>Not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the lock file of the game&apos;s folder (%1), so the game saved without it. Two games saving into this folder at the same moment could lose a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hall of fame (%1) is longer than the game&apos;s own lists are, so the game did not write it, and it cannot be moved aside: %2. The game does not write over it and shows the default list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file (%1) is longer than the game&apos;s own settings files are, so the game did not write it, and it cannot be moved aside: %2. The game does not write over it; the default settings are in effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hall of fame (%1) was longer than the game&apos;s own lists are, so the game did not write it. It is kept beside it as %2, and a new list is begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file (%1) was longer than the game&apos;s own settings files are, so the game did not write it. It is kept beside it as %2, and the default settings are in effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file system does not take this name or this request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is busy for the moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file would have to move to another disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network folder no longer has the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large for the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder holds too many entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something of that name is already there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file system does not support this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system has no lock left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk or network did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work was interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System error %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

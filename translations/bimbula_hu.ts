@@ -182,6 +182,10 @@ A --data-dir nélkül a telepített játék a felhasználó adatmappájában
 a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl mellett.
 </translation>
     </message>
+    <message>
+        <source>--data-dir: the folder&apos;s name is not valid text in the system&apos;s encoding (UTF-8): %1</source>
+        <translation>--data-dir: a mappa neve nem érvényes szöveg a rendszer kódolásában (UTF-8): %1</translation>
+    </message>
 </context>
 <context>
     <name>FileProblemText</name>
@@ -282,6 +286,78 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
     <message>
         <source>Not enough memory</source>
         <translation>Nincs elég memória</translation>
+    </message>
+    <message>
+        <source>Another program holds the lock file of the game&apos;s folder (%1), so the game saved without it. Two games saving into this folder at the same moment could lose a result.</source>
+        <translation>A játék mappájának zárolófájlját (%1) egy másik program tartja, ezért a játék nélküle mentett. Ha két játék egyszerre ment ebbe a mappába, egy eredmény elveszhet.</translation>
+    </message>
+    <message>
+        <source>The hall of fame (%1) is longer than the game&apos;s own lists are, so the game did not write it, and it cannot be moved aside: %2. The game does not write over it and shows the default list.</source>
+        <translation>A legjobbak listája (%1) hosszabb a játék saját listáinál, tehát nem a játék írta, és nem lehet félretenni: %2. A játék nem írja felül, és az alapértelmezett listát mutatja.</translation>
+    </message>
+    <message>
+        <source>The settings file (%1) is longer than the game&apos;s own settings files are, so the game did not write it, and it cannot be moved aside: %2. The game does not write over it; the default settings are in effect.</source>
+        <translation>A beállítások fájlja (%1) hosszabb a játék saját beállításfájljainál, tehát nem a játék írta, és nem lehet félretenni: %2. A játék nem írja felül; az alapértelmezett beállítások vannak érvényben.</translation>
+    </message>
+    <message>
+        <source>The hall of fame (%1) was longer than the game&apos;s own lists are, so the game did not write it. It is kept beside it as %2, and a new list is begun.</source>
+        <translation>A legjobbak listája (%1) hosszabb volt a játék saját listáinál, tehát nem a játék írta. Megmaradt mellette %2 néven, és új lista kezdődött.</translation>
+    </message>
+    <message>
+        <source>The settings file (%1) was longer than the game&apos;s own settings files are, so the game did not write it. It is kept beside it as %2, and the default settings are in effect.</source>
+        <translation>A beállítások fájlja (%1) hosszabb volt a játék saját beállításfájljainál, tehát nem a játék írta. Megmaradt mellette %2 néven, és az alapértelmezett beállítások vannak érvényben.</translation>
+    </message>
+    <message>
+        <source>The file system does not take this name or this request</source>
+        <translation>A fájlrendszer nem fogadja el ezt a nevet vagy kérést</translation>
+    </message>
+    <message>
+        <source>The file is busy for the moment</source>
+        <translation>A fájl éppen foglalt</translation>
+    </message>
+    <message>
+        <source>The device is not there</source>
+        <translation>Az eszköz nincs meg</translation>
+    </message>
+    <message>
+        <source>The file would have to move to another disk</source>
+        <translation>A fájlnak másik lemezre kellene kerülnie</translation>
+    </message>
+    <message>
+        <source>The network folder no longer has the file</source>
+        <translation>A hálózati mappában már nincs meg a fájl</translation>
+    </message>
+    <message>
+        <source>The file is too large for the system</source>
+        <translation>A fájl túl nagy a rendszernek</translation>
+    </message>
+    <message>
+        <source>The folder holds too many entries</source>
+        <translation>A mappában túl sok bejegyzés van</translation>
+    </message>
+    <message>
+        <source>Something of that name is already there</source>
+        <translation>Ilyen nevű elem már van ott</translation>
+    </message>
+    <message>
+        <source>The file system does not support this</source>
+        <translation>A fájlrendszer ezt nem támogatja</translation>
+    </message>
+    <message>
+        <source>The system has no lock left</source>
+        <translation>A rendszernek nincs több szabad zárolása</translation>
+    </message>
+    <message>
+        <source>The disk or network did not answer in time</source>
+        <translation>A lemez vagy a hálózat nem válaszolt időben</translation>
+    </message>
+    <message>
+        <source>The work was interrupted</source>
+        <translation>A művelet megszakadt</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>Rendszerhiba: %1</translation>
     </message>
 </context>
 <context>

@@ -3,17 +3,28 @@
 #include "records/HallOfFame.h"
 
 #include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
+#include <cstring>
 
 bool FileProblemText::isNotice(const FileProblem& problem)
 {
-    return problem.file == DataFile::SettingsFile && problem.step == FileProblem::Step::Create;
+    using Step = FileProblem::Step;
+    return (problem.file == DataFile::SettingsFile && problem.step == Step::Create) || problem.step == Step::Locked
+           || (problem.step == Step::SetAside && problem.error == 0);
 }
 
 QString FileProblemText::message(const FileProblem& problem)
 {
     using Step = FileProblem::Step;
     const QString path = QDir::toNativeSeparators(problem.path);
+    if (problem.step == Step::Locked)
+        return tr("Another program holds the lock file of the game's folder (%1), so the game saved without it. "
+                  "Two games saving into this folder at the same moment could lose a result.")
+            .arg(path);
+    if (problem.step == Step::SetAside)
+        return setAside(problem);
     if (problem.file == DataFile::SettingsFile) {
         if (problem.step == Step::Create)
             return tr("The settings cannot be saved. The disk may be write-protected or full.");
@@ -29,10 +40,34 @@ QString FileProblemText::message(const FileProblem& problem)
     case Step::Read:
         return tr("Error while reading the hall of fame (%1): %2").arg(path, reason(problem.error));
     case Step::Incomplete:
+    case Step::SetAside:
+    case Step::Locked:
         break;
     }
     return tr("The hall of fame (%1) is incomplete: %2")
         .arg(path, tr("it holds only %n of its %1 entries.", nullptr, problem.entriesFound).arg(HallOfFameSize));
+}
+
+QString FileProblemText::setAside(const FileProblem& problem)
+{
+    const QString path = QDir::toNativeSeparators(problem.path);
+    const bool hall = problem.file == DataFile::HallOfFameFile;
+    if (problem.error != 0) {
+        const QString text =
+            hall ? tr("The hall of fame (%1) is longer than the game's own lists are, so the game did not write it, "
+                      "and it cannot be moved aside: %2. The game does not write over it and shows the default list.")
+                 : tr("The settings file (%1) is longer than the game's own settings files are, so the game did not "
+                      "write it, and it cannot be moved aside: %2. The game does not write over it; the default "
+                      "settings are in effect.");
+        return text.arg(path, reason(problem.error));
+    }
+    const QString keptAs = QFileInfo(problem.keptAs).fileName();
+    const QString text =
+        hall ? tr("The hall of fame (%1) was longer than the game's own lists are, so the game did not write it. It "
+                  "is kept beside it as %2, and a new list is begun.")
+             : tr("The settings file (%1) was longer than the game's own settings files are, so the game did not "
+                  "write it. It is kept beside it as %2, and the default settings are in effect.");
+    return text.arg(path, keptAs);
 }
 
 QString FileProblemText::reason(int error)
@@ -79,7 +114,47 @@ QString FileProblemText::reason(int error)
         return tr("Too many files are open");
     case ENOMEM:
         return tr("Not enough memory");
+    case EINVAL:
+        return tr("The file system does not take this name or this request");
+    case EAGAIN:
+        return tr("The file is busy for the moment");
+    case ENXIO:
+    case ENODEV:
+        return tr("The device is not there");
+    case EXDEV:
+        return tr("The file would have to move to another disk");
+#ifdef ESTALE
+    case ESTALE:
+        return tr("The network folder no longer has the file");
+#endif
+    case EOVERFLOW:
+        return tr("The file is too large for the system");
+    case EMLINK:
+        return tr("The folder holds too many entries");
+    case ENOTEMPTY:
+    case EEXIST:
+        return tr("Something of that name is already there");
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+        return tr("The file system does not support this");
+    case ENOLCK:
+        return tr("The system has no lock left");
+    case ETIMEDOUT:
+        return tr("The disk or network did not answer in time");
+    case EINTR:
+        return tr("The work was interrupted");
     default:
-        return qt_error_string(error);
+        return tr("System error %1").arg(errorName(error));
     }
+}
+
+QString FileProblemText::errorName(int error)
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+    if (const char* name = ::strerrorname_np(error))
+        return QStringLiteral("%1 (%2)").arg(QLatin1String(name)).arg(error);
+#endif
+    return QString::number(error);
 }

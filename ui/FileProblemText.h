@@ -12,8 +12,14 @@ class FileProblemText {
 public:
     // "Cannot open the hall of fame (/home/…/HISCORE.DAT): Permission denied"
     static QString message(const FileProblem& problem);
-    // Why a file could not be read or saved: an errno value, or one of FileError.h's.
+    // Why a file could not be read or saved: an errno value, or one of FileError.h's. Always
+    // in the game's language; an error it has no words for is named by its code.
     static QString reason(int error);
-    // The settings' one failure told in a plain message box rather than the error box.
+    // Told in a plain message box rather than the error box: the settings' failure to be made,
+    // and what the game did on its own (a file set aside, a save without the lock).
     static bool isNotice(const FileProblem& problem);
+
+private:
+    static QString setAside(const FileProblem& problem);
+    static QString errorName(int error);
 };

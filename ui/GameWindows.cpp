@@ -1,6 +1,7 @@
 #include "ui/GameWindows.h"
 
 #include "ui/AboutDialog.h"
+#include "ui/FileTasks.h"
 #include "ui/GiftChoiceDialog.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpDialog.h"
@@ -95,4 +96,9 @@ void GameWindows::showStatistics(const GameStatistics& statistics)
 void GameWindows::hallOfFameChanged(const HallOfFame& table)
 {
     hallOfFame_->showEntries(table);
+}
+
+void GameWindows::runFileTask(const std::function<void()>& task)
+{
+    runFileTaskBesideTheWindows(task);
 }

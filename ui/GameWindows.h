@@ -52,6 +52,7 @@ private:
     QString askPlayerName(const NameRequest& request) override;
     void showStatistics(const GameStatistics& statistics) override;
     void hallOfFameChanged(const HallOfFame& table) override;
+    void runFileTask(const std::function<void()>& task) override;
 
     EffectPlayer effects_;
     std::unique_ptr<MainWindow> main_;

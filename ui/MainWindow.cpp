@@ -21,6 +21,17 @@ constexpr int ClockInterval = 1000;
 constexpr int BlinkInterval = 460;
 constexpr int GiftInterval = 2500;
 
+// The game's keys work from every window of the game, but Qt lets them through also over a
+// modal dialog while a popup (a text box's context menu) is open: they would then play on in
+// the middle of that dialog, or open it again inside itself. Only with no modal window up.
+void whenNoDialogIsUp(QAction* action, QObject* receiver, const std::function<void()>& command)
+{
+    QObject::connect(action, &QAction::triggered, receiver, [command] {
+        if (!QApplication::activeModalWidget())
+            command();
+    });
+}
+
 }  // namespace
 
 MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* parent)
@@ -112,7 +123,7 @@ void MainWindow::connectCommands()
 {
     const auto restart = [this] { run([](Game& g) { g.restart(); }); };
     connect(ui_->newGameButton, &QAbstractButton::clicked, this, restart);
-    connect(ui_->newGameAction, &QAction::triggered, this, restart);
+    whenNoDialogIsUp(ui_->newGameAction, this, restart);
     connect(ui_->skipButton, &QAbstractButton::clicked, this, [this] { run([](Game& g) { g.skipColour(); }); });
     connect(ui_->soundButton, &QAbstractButton::clicked, this,
             [this](bool on) { run([on](Game& g) { g.switchSound(on); }); });
@@ -121,10 +132,10 @@ void MainWindow::connectCommands()
         emit hallOfFameToggled(shown);
     });
     connect(ui_->exitButton, &QAbstractButton::clicked, this, &MainWindow::exitGame);
-    connect(ui_->exitAction, &QAction::triggered, this, &MainWindow::exitGame);
-    connect(ui_->settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
-    connect(ui_->helpAction, &QAction::triggered, this, &MainWindow::helpRequested);
-    connect(ui_->aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
+    whenNoDialogIsUp(ui_->exitAction, this, [this] { exitGame(); });
+    whenNoDialogIsUp(ui_->settingsAction, this, [this] { emit settingsRequested(); });
+    whenNoDialogIsUp(ui_->helpAction, this, [this] { emit helpRequested(); });
+    whenNoDialogIsUp(ui_->aboutAction, this, [this] { emit aboutRequested(); });
     connect(ui_->redrawColourOrderAction, &QAction::triggered, this, &MainWindow::redrawColourOrder);
 
     colourOrderMenu_ = new QMenu(this);
@@ -155,7 +166,7 @@ void MainWindow::connectKeyboard()
     skip->setShortcut(Qt::Key_F3);
     skip->setShortcutContext(Qt::ApplicationShortcut);
     addAction(skip);
-    connect(skip, &QAction::triggered, ui_->skipButton, &QAbstractButton::click);
+    whenNoDialogIsUp(skip, ui_->skipButton, [this] { ui_->skipButton->click(); });
 
     setTabOrder(ui_->board, ui_->hallOfFameButton);
     setTabOrder(ui_->hallOfFameButton, ui_->soundButton);

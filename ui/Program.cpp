@@ -104,6 +104,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
     // "--data-dir=" names no folder; the game would otherwise quietly use the usual one.
     if (command.action == CommandLine::Action::Play && parser.isSet(dataDir) && command.dataDir.isEmpty())
         return failure(CommandLine::Fault::MissingValue, {QStringLiteral("--data-dir")});
+    // Bytes that are no text in the system's encoding were replaced as the line was read: the
+    // name would lead to another folder than the one given.
+    if (command.action == CommandLine::Action::Play && command.dataDir.contains(QChar::ReplacementCharacter))
+        return failure(CommandLine::Fault::UnreadableFolderName, {command.dataDir});
     return command;
 }
 
@@ -157,6 +161,9 @@ QString CommandLineText::fault(const CommandLine& command)
         return tr("unexpected argument: %1").arg(faulty);
     case CommandLine::Fault::UnknownLanguage:
         return tr("unknown language: %1 (the languages: %2)").arg(faulty, languageCodes().join(QStringLiteral(", ")));
+    case CommandLine::Fault::UnreadableFolderName:
+        return tr("--data-dir: the folder's name is not valid text in the system's encoding (UTF-8): %1")
+            .arg(faulty);
     case CommandLine::Fault::None:
         break;
     }

@@ -20,7 +20,15 @@ void setProgramIdentity();
 // What the command line asks for.
 struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Fail };
-    enum class Fault { None, UnknownOptions, MissingValue, UnexpectedValue, ExtraArgument, UnknownLanguage };
+    enum class Fault {
+        None,
+        UnknownOptions,
+        MissingValue,
+        UnexpectedValue,
+        ExtraArgument,
+        UnknownLanguage,
+        UnreadableFolderName,
+    };
     Action action = Action::Play;
     QString dataDir;                   // --data-dir; empty for the usual place
     std::optional<Language> language;  // --language; none to follow the desktop

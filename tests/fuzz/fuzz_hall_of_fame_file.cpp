@@ -1,6 +1,7 @@
 // Any bytes at all load without harm: a short file is reported, values out
 // of range are mended, entries the file does not hold are left alone, and
-// the file itself is never changed.
+// the file itself is never changed; one longer than a list goes aside whole,
+// and a default list is begun.
 
 #include "FuzzCheck.h"
 
@@ -79,6 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HallOfFame table = previous;
     const FileResult result = loadHallOfFame(path, table, Today);
 
+    if (size > size_t(HallOfFameRecordSize * HallOfFameSize)) {
+        FUZZ_REQUIRE(result.ok() && result.notices.size() == 1);
+        const FileProblem& aside = result.notices.constFirst();
+        FUZZ_REQUIRE(aside.step == FileProblem::Step::SetAside && aside.error == 0);
+        FUZZ_REQUIRE(readScratchFile(aside.keptAs) == bytes);
+        FUZZ_REQUIRE(encodeHallOfFame(table) == encodeHallOfFame(defaultHallOfFame(Today)));
+        FUZZ_REQUIRE(readScratchFile(path) == encodeHallOfFame(table));
+        // The next input goes aside under the same name.
+        FUZZ_REQUIRE(QFile::remove(aside.keptAs));
+        return 0;
+    }
     const int complete = int(std::min<size_t>(size / HallOfFameRecordSize, HallOfFameSize));
     FUZZ_REQUIRE(result.ok() == (complete == HallOfFameSize));
     FUZZ_REQUIRE(result.ok() || result.problem->path.endsWith(QLatin1String(HallOfFameFileName)));

@@ -40,6 +40,8 @@ cases=(
     "English when asked|--language en --bogus||2|-|~bimbula: unknown option: --bogus"
     "Hungarian when asked|--language hu --help|LANG=en_US.UTF-8 LC_ALL= LANGUAGE=|0|help|-"
     "unknown language|--language fr||2|-|~bimbula: ismeretlen nyelv: fr (a nyelvek: hu, en)"
+    # Read as UTF-8 the name would lead to another folder, "bad\uFFFDname".
+    "data folder not in UTF-8|--data-dir bad"$'\xe9'"name||2|-|~bimbula: --data-dir: a mappa neve nem érvényes szöveg a rendszer kódolásában (UTF-8): bad"$'\xef\xbf\xbd'"name"
 )
 
 # Does the stream's text match the expectation?
@@ -58,7 +60,8 @@ for row in "${cases[@]}"; do
     IFS='|' read -r name arguments environment status stdout stderr <<<"$row"
     read -ra args <<<"$arguments"
     read -ra env_args <<<"$environment"
-    (cd "$work" && env "${env_args[@]}" ./bimbula "${args[@]}" >"$work/out" 2>"$work/err")
+    # A case that wrongly started the game would otherwise play on for good.
+    (cd "$work" && env "${env_args[@]}" timeout 20 ./bimbula "${args[@]}" >"$work/out" 2>"$work/err")
     got=$?
     problems=()
     [ "$got" -eq "$status" ] || problems+=("exit status $got, expected $status")
@@ -67,6 +70,7 @@ for row in "${cases[@]}"; do
     # A refused command line prints the help after the message, to standard error.
     [ "$status" -ne 2 ] || matches help "$work/err" || problems+=("no help on standard error")
     [ ! -e "$work/HISCORE.DAT" ] || problems+=("the game started: HISCORE.DAT was written")
+    [ -z "$(find "$work" -maxdepth 1 -name 'bad*' -print -quit)" ] || problems+=("the game made a data folder")
     if [ ${#problems[@]} -eq 0 ]; then
         passed=$((passed + 1))
     else

@@ -51,7 +51,6 @@ private slots:
     void unreadableFileIsAnErrorAndKept();
     void shortFileKeepsWhatWasRead_data();
     void shortFileKeepsWhatWasRead();
-    void extraRecordsAreIgnoredAndDroppedBySave();
     void garbageLoadsAsMendedValues_data();
     void garbageLoadsAsMendedValues();
     void saveIntoReadOnlyDirectoryKeepsOldFile();
@@ -123,8 +122,9 @@ void HallOfFameFileTest::unreadableFileIsAnErrorAndKept()
     HallOfFame table = previousTable();
     const FileResult result = loadHallOfFame(path(), table, Today);
     QVERIFY(!result.ok());
-    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Open, DataFile::HallOfFameFile, path(), EISDIR, 0}));
-    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(previousTable()));
+    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Open, DataFile::HallOfFameFile, path(), EISDIR, 0, {}}));
+    // What the hall-of-fame window shows meanwhile: the default list, not blanks.
+    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(defaultHallOfFame(Today)));
     QVERIFY(QFileInfo(path()).isDir());
     QCOMPARE(readFile(inside), QByteArray("kept"));
 }
@@ -150,27 +150,11 @@ void HallOfFameFileTest::shortFileKeepsWhatWasRead()
     const FileResult result = loadHallOfFame(path(), table, Today);
     QVERIFY(!result.ok());
     QCOMPARE(*result.problem,
-             (FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path(), 0, complete}));
+             (FileProblem{FileProblem::Step::Incomplete, DataFile::HallOfFameFile, path(), 0, complete, {}}));
     QCOMPARE(entryBytes(table, 1, complete), entryBytes(sampleHallOfFame(), 1, complete));
     QCOMPARE(entryBytes(table, complete + 1, HallOfFameSize),
              entryBytes(previousTable(), complete + 1, HallOfFameSize));
     QCOMPARE(readFile(path()), stored);
-}
-
-void HallOfFameFileTest::extraRecordsAreIgnoredAndDroppedBySave()
-{
-    HallOfFame extra = sampleHallOfFame();
-    extra[0].name = QStringLiteral("Tizenegyedik");
-    const QByteArray ten = encodeHallOfFame(sampleHallOfFame());
-    QVERIFY(writeFile(path(), ten + encodeHallOfFameEntry(extra[0])));
-
-    HallOfFame table = previousTable();
-    const FileResult loaded = loadHallOfFame(path(), table, Today);
-    QVERIFY2(loaded.ok(), qPrintable(describe(loaded)));
-    QCOMPARE(entryBytes(table, 1, HallOfFameSize), ten);
-
-    QVERIFY(saveHallOfFame(path(), table).ok());
-    QCOMPARE(readFile(path()), ten);
 }
 
 void HallOfFameFileTest::garbageLoadsAsMendedValues_data()
@@ -213,7 +197,7 @@ void HallOfFameFileTest::saveIntoReadOnlyDirectoryKeepsOldFile()
         result = saveHallOfFame(path(), defaultHallOfFame(Today));
     }
     QVERIFY(!result.ok());
-    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Create, DataFile::HallOfFameFile, path(), EACCES, 0}));
+    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Create, DataFile::HallOfFameFile, path(), EACCES, 0, {}}));
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{HallOfFameFileName});
 }

@@ -31,8 +31,9 @@ int main(int argc, char* argv[])
             return 3;
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+    const QDate today(2024, 3, 15);
     HallOfFame table;
-    const FileResult loaded = loadHallOfFame(folder.hallOfFameFile(), table, QDate(2024, 3, 15));
+    const FileResult loaded = loadHallOfFame(folder.hallOfFameFile(), table, today);
     if (!loaded.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(describe(loaded)));
         return 1;
@@ -41,7 +42,7 @@ int main(int argc, char* argv[])
         HallOfFameEntry entry;
         entry.name = QStringLiteral("%1 %2").arg(name).arg(k + 1);
         entry.points = first + 2 * k;
-        const FileResult saved = saveHallOfFameEntry(folder.hallOfFameFile(), table, entry);
+        const FileResult saved = saveHallOfFameEntry(folder.hallOfFameFile(), table, entry, today);
         if (!saved.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(describe(saved)));
             return 1;

@@ -1,5 +1,6 @@
 #include "FaultyDataDirectory.h"
 #include "TestFiles.h"
+#include "WithoutCapability.h"
 
 #include "engine/EngineFixture.h"
 #include "records/DataFolder.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <climits>
+#include <linux/capability.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +42,7 @@ QMap<QString, QByteArray> oldFiles()
 }
 
 constexpr unsigned NobodyId = 65534;
+constexpr unsigned OtherId = 4242;
 
 ino_t inodeOf(const QString& path)
 {
@@ -72,6 +76,12 @@ private slots:
     void gameKeepsItsPlaceInAReadOnlyDirectory();
     void replacedFileKeepsModeAndOwner_data();
     void replacedFileKeepsModeAndOwner();
+    void fileThatCannotBeReplacedIsWrittenInPlace_data();
+    void fileThatCannotBeReplacedIsWrittenInPlace();
+    void folderNearTheLongestPathIsSavedInto_data();
+    void folderNearTheLongestPathIsSavedInto();
+    void missingFolderIsMadeOrWhyNotIsTold_data();
+    void missingFolderIsMadeOrWhyNotIsTold();
     void newFileTakesTheUsualMode();
 };
 
@@ -288,6 +298,172 @@ void FaultsTest::replacedFileKeepsModeAndOwner()
         QCOMPARE(QString::number(st.st_mode & 07777, 8), QString::number(mode, 8));
         QCOMPARE(st.st_uid, owner);
         QCOMPARE(st.st_gid, group);
+    }
+}
+
+void FaultsTest::fileThatCannotBeReplacedIsWrittenInPlace_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<unsigned>("folderOwner");
+    QTest::addColumn<unsigned>("fileOwner");
+    QTest::addColumn<unsigned>("fileGroup");
+    QTest::addColumn<bool>("asNobody");
+    // Root without CAP_FOWNER may give the replacement to the file's owner, but a sticky folder
+    // then refuses the rename.
+    QTest::addColumn<bool>("withoutFowner");
+    QTest::newRow("another user's file in a sticky folder")
+        << 01777 << 0u << OtherId << OtherId << true << false;
+    QTest::newRow("another user's file in the player's folder")
+        << 0755 << NobodyId << OtherId << OtherId << true << false;
+    QTest::newRow("the player's file in another group")
+        << 0755 << NobodyId << NobodyId << OtherId << true << false;
+    QTest::newRow("a sticky folder refuses the rename")
+        << 01777 << OtherId + 1 << OtherId << OtherId << false << true;
+}
+
+// The player may write the file, but a replacement could not stand in for it: it would belong to
+// the player, or the folder does not let it take the file's name. The file is written over, and
+// stays whose it was, with its mode and under its inode; nothing is left beside it.
+void FaultsTest::fileThatCannotBeReplacedIsWrittenInPlace()
+{
+    QFETCH(int, folderMode);
+    QFETCH(unsigned, folderOwner);
+    QFETCH(unsigned, fileOwner);
+    QFETCH(unsigned, fileGroup);
+    QFETCH(bool, asNobody);
+    QFETCH(bool, withoutFowner);
+    if (geteuid() != 0)
+        QSKIP("only root may give files and folders to other users");
+    QTemporaryDir base;
+    QFile::setPermissions(base.path(), QFile::Permissions(0x7755));
+    const QString folder = QDir(base.path()).filePath("shared");
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(chown(QFile::encodeName(folder).constData(), folderOwner, folderOwner), 0);
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    const DataFolder data(folder);
+    for (const QString& path : {data.hallOfFameFile(), data.settingsFile()}) {
+        QVERIFY(writeFile(path, "old"));
+        QCOMPARE(chown(QFile::encodeName(path).constData(), fileOwner, fileGroup), 0);
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    const ino_t hallInode = inodeOf(data.hallOfFameFile());
+    const ino_t settingsInode = inodeOf(data.settingsFile());
+
+    FileResult hall;
+    SettingsSave settings = SettingsSave::CannotCreate;
+    {
+        std::optional<RunAsNobody> nobody;
+        if (asNobody)
+            nobody.emplace();
+        std::optional<WithoutCapability> fowner;
+        if (withoutFowner && !fowner.emplace(CAP_FOWNER).dropped())
+            QSKIP("cannot do without CAP_FOWNER here");
+        hall = saveHallOfFame(data.hallOfFameFile(), sampleHallOfFame());
+        settings = writeSettingsFile(data.settingsFile(), oldSettings());
+    }
+
+    QVERIFY2(hall.ok(), qPrintable(describe(hall)));
+    QCOMPARE(settings, SettingsSave::Saved);
+    QCOMPARE(readFile(data.hallOfFameFile()), encodeHallOfFame(sampleHallOfFame()));
+    QCOMPARE(readFile(data.settingsFile()), encodeSettingsFile(oldSettings()));
+    QCOMPARE(inodeOf(data.hallOfFameFile()), hallInode);
+    QCOMPARE(inodeOf(data.settingsFile()), settingsInode);
+    for (const QString& path : {data.hallOfFameFile(), data.settingsFile()}) {
+        struct stat st;
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, fileOwner);
+        QCOMPARE(st.st_gid, fileGroup);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QStringLiteral("666"));
+    }
+    QCOMPARE(entries(folder), (QStringList{HallOfFameFileName, SettingsFileName}));
+}
+
+void FaultsTest::folderNearTheLongestPathIsSavedInto_data()
+{
+    QTest::addColumn<bool>("filesThere");
+    QTest::newRow("files there") << true;
+    QTest::newRow("no files yet") << false;
+}
+
+// The files' names fit the system's longest path, their temporaries' do not: the files are
+// written in place, or made in place.
+void FaultsTest::folderNearTheLongestPathIsSavedInto()
+{
+    QFETCH(bool, filesThere);
+    QTemporaryDir base;
+    // Room for "/settings.dat", the longer name, but not for a temporary's ".AbCdEf.tmp" after it.
+    const int length = PATH_MAX - 1 - int(sizeof "/settings.dat" - 1);
+    QString folder = base.path();
+    while (folder.size() < length) {
+        folder += QLatin1Char('/') + QString(std::min<qsizetype>(200, length - folder.size() - 1), u'm');
+        QVERIFY2(QDir().mkdir(folder), qPrintable(QString::number(folder.size())));
+    }
+    QCOMPARE(folder.size(), length);
+    const DataFolder data(folder);
+    if (filesThere) {
+        QVERIFY(writeFile(data.hallOfFameFile(), "old"));
+        QVERIFY(writeFile(data.settingsFile(), "old"));
+    }
+
+    const FileResult hall = saveHallOfFame(data.hallOfFameFile(), sampleHallOfFame());
+    const SettingsSave settings = writeSettingsFile(data.settingsFile(), oldSettings());
+
+    QVERIFY2(hall.ok(), qPrintable(describe(hall)));
+    QCOMPARE(settings, SettingsSave::Saved);
+    QCOMPARE(readFile(data.hallOfFameFile()), encodeHallOfFame(sampleHallOfFame()));
+    QCOMPARE(readFile(data.settingsFile()), encodeSettingsFile(oldSettings()));
+    QCOMPARE(entries(folder), (QStringList{HallOfFameFileName, SettingsFileName}));
+}
+
+void FaultsTest::missingFolderIsMadeOrWhyNotIsTold_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("error");
+    QTest::newRow("two folders to make") << "writable" << 0;
+    QTest::newRow("a parent the player may not write, as an unwritable home")
+        << "read-only" << EACCES;
+    QTest::newRow("a file in the way") << "file" << ENOTDIR;
+}
+
+// The data folder is not there (never made, or removed while the game ran): a save makes it, or
+// names why it cannot be made, not that the file is missing.
+void FaultsTest::missingFolderIsMadeOrWhyNotIsTold()
+{
+    QFETCH(QString, parent);
+    QFETCH(int, error);
+    QTemporaryDir base;
+    QFile::setPermissions(base.path(), QFile::Permissions(0x7755));
+    const QString home = QDir(base.path()).filePath("home");
+    if (parent == "file")
+        QVERIFY(writeFile(home, "a file"));
+    else
+        QVERIFY(QDir().mkdir(home));
+    QFile::setPermissions(home, QFile::Permissions(parent == "read-only" ? 0x5555 : 0x7777));
+    const DataFolder data(QDir(home).filePath(".local/bimbula"));
+
+    FileResult hall;
+    int settingsError = -1;
+    SettingsSave settings = SettingsSave::Saved;
+    {
+        RunAsNobody nobody;
+        if (parent == "read-only" && !nobody.permissionsApply())
+            QSKIP("root cannot become nobody here, so permission bits do not bite");
+        hall = saveHallOfFame(data.hallOfFameFile(), sampleHallOfFame());
+        settings = writeSettingsFile(data.settingsFile(), oldSettings(), &settingsError);
+    }
+    QFile::setPermissions(home, QFile::Permissions(0x7755));
+
+    QCOMPARE(settingsError, error);
+    if (error == 0) {
+        QVERIFY2(hall.ok(), qPrintable(describe(hall)));
+        QCOMPARE(settings, SettingsSave::Saved);
+        QCOMPARE(readFile(data.hallOfFameFile()), encodeHallOfFame(sampleHallOfFame()));
+        QCOMPARE(readFile(data.settingsFile()), encodeSettingsFile(oldSettings()));
+    } else {
+        verifyProblem(hall, Step::Create, data.hallOfFameFile());
+        QCOMPARE(hall.problem->error, error);
+        QCOMPARE(settings, SettingsSave::CannotCreate);
+        QVERIFY(!QFileInfo::exists(data.path()));
     }
 }
 

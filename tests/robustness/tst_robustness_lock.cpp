@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <thread>
+#include <sys/file.h>
 #include <utime.h>
 
 Q_DECLARE_METATYPE(NotRegular)
@@ -86,7 +87,11 @@ private slots:
     void twoGamesKeepBothEntries();
     void twoProcessesKeepEveryEntry();
     void settingsOfTheLastToSaveStay();
+    void everyGamePlayedIsCounted_data();
+    void everyGamePlayedIsCounted();
     void liveLockIsNeverTaken();
+    void lockOfAnotherProgramIsNotWaitedOut_data();
+    void lockOfAnotherProgramIsNotWaitedOut();
     void deadLockIsTakenAtOnce_data();
     void deadLockIsTakenAtOnce();
     void saveGoesOnWithoutALock_data();
@@ -166,17 +171,65 @@ void LockTest::settingsOfTheLastToSaveStay()
 {
     EngineFixture first;
     SecondGame second(first);
-    first.edit([](GameState& s) { s.settings.noCrate = true; s.gameNumber = 4; });
+    first.edit([](GameState& s) { s.settings.noCrate = true; });
     GameState s = second.game.state();
     s.settings.noChoiceGift = true;
-    s.gameNumber = 9;
     second.game.setState(s);
 
     QCOMPARE(first.game.saveSettings(), SettingsSave::Saved);
     QCOMPARE(second.game.saveSettings(), SettingsSave::Saved);
     const std::optional<StoredSettings> onDisk = readSettingsFile(DataFolder(first.dir.path()).settingsFile());
     QVERIFY(onDisk.has_value());
-    QCOMPARE(*onDisk, (StoredSettings{s.settings, 9}));
+    QCOMPARE(onDisk->settings, s.settings);
+}
+
+void LockTest::everyGamePlayedIsCounted_data()
+{
+    QTest::addColumn<int>("firstGames");
+    QTest::addColumn<int>("secondGames");
+    QTest::addColumn<bool>("firstSavesMidway");
+    QTest::newRow("one game each") << 1 << 1 << false;
+    QTest::newRow("three and none") << 3 << 0 << false;
+    QTest::newRow("the first also saves in the middle") << 2 << 1 << true;
+}
+
+// Two games started on a folder that counts 100 games: whatever each plays, and however often it
+// saves, the file counts every game of both. A game with a move counts once saved.
+void LockTest::everyGamePlayedIsCounted()
+{
+    QFETCH(int, firstGames);
+    QFETCH(int, secondGames);
+    QFETCH(bool, firstSavesMidway);
+    QTemporaryDir dir;
+    const QString path = DataFolder(dir.path()).settingsFile();
+    QCOMPARE(writeSettingsFile(path, {Settings::defaults(), 100}), SettingsSave::Saved);
+    FakeHost firstHost, secondHost;
+    Game first(firstHost, DataFolder(dir.path()));
+    Game second(secondHost, DataFolder(dir.path()));
+    first.start();
+    second.start();
+    const auto play = [](Game& game, int games) {
+        for (int n = 0; n < games; ++n) {
+            GameState s = game.state();
+            s.moveCount = 7;
+            game.setState(s);
+            game.restart();
+        }
+    };
+
+    play(first, firstGames);
+    if (firstSavesMidway) {
+        QCOMPARE(first.saveSettings(), SettingsSave::Saved);
+        play(first, 1);
+    }
+    play(second, secondGames);
+    QCOMPARE(second.saveSettings(), SettingsSave::Saved);
+    QCOMPARE(first.saveSettings(), SettingsSave::Saved);
+
+    const int played = firstGames + (firstSavesMidway ? 1 : 0) + secondGames;
+    QCOMPARE(readSettingsFile(path)->gameNumber, quint16(100 + played));
+    QVERIFY(first.takeProblems().isEmpty());
+    QVERIFY(second.takeProblems().isEmpty());
 }
 
 // Past the time after which a dead holder's lock counts as stale, a live holder keeps it.
@@ -189,6 +242,44 @@ void LockTest::liveLockIsNeverTaken()
     const SaveLock other(dir.path(), std::chrono::milliseconds(600));
     QVERIFY(!other.held());
     QVERIFY(QFileInfo::exists(lockPath(dir.path())));
+}
+
+void LockTest::lockOfAnotherProgramIsNotWaitedOut_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("an empty lock file") << QByteArray();
+    QTest::newRow("one naming a process that is gone") << QByteArray("2147483646\nbimbula\n\n");
+    QTest::newRow("no lock file of a game's") << QByteArray("held by a backup tool\n");
+}
+
+// Something that is no game has held the lock file for a while, with flock(), as flock(1) does:
+// neither a save nor a game's start waits for it. Both files are saved without the lock, and
+// the game tells of it once. The lock file stays as it is.
+void LockTest::lockOfAnotherProgramIsNotWaitedOut()
+{
+    QFETCH(QByteArray, contents);
+    const HangGuard guard;
+    EngineFixture f(false);
+    const QString lock = lockPath(f.dir.path());
+    QFile held(lock);
+    QVERIFY(held.open(QIODevice::WriteOnly) && held.write(contents) == contents.size() && held.flush());
+    QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    const utimbuf old{time(nullptr) - 60, time(nullptr) - 60};
+    QCOMPARE(utime(QFile::encodeName(lock).constData(), &old), 0);
+
+    const SaveLock patient(f.dir.path(), std::chrono::hours(1));
+    QVERIFY(!patient.held());
+    const FileProblem locked{FileProblem::Step::Locked, DataFile::SaveLockFile, lock, 0, 0, {}};
+    QCOMPARE(patient.problem(), std::optional<FileProblem>(locked));
+
+    f.game.start();
+    QCOMPARE(f.game.takeProblems(), QList<FileProblem>{locked});
+    finishWith(f.host, f.game, 20000, QStringLiteral("Türelmetlen Tünde"));
+    QCOMPARE(f.game.saveSettings(), SettingsSave::Saved);
+    QVERIFY(f.game.takeProblems().isEmpty());
+    QCOMPARE(placesOnDisk(f.dir.path()).constFirst(), QStringLiteral("Türelmetlen Tünde 20000"));
+    QVERIFY(readSettingsFile(DataFolder(f.dir.path()).settingsFile()).has_value());
+    QCOMPARE(readFile(lock), contents);
 }
 
 void LockTest::deadLockIsTakenAtOnce_data()

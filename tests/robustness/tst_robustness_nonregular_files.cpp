@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 Q_DECLARE_METATYPE(NotRegular)
 
 namespace {
@@ -39,7 +41,7 @@ QString linkText(const QString& path)
 
 FileProblem hallProblem(Step step, const QString& path, int error)
 {
-    return {step, DataFile::HallOfFameFile, path, error, 0};
+    return {step, DataFile::HallOfFameFile, path, error, 0, {}};
 }
 
 } // namespace
@@ -58,7 +60,8 @@ private slots:
     void linkToAFileIsFollowed();
 };
 
-// Loading is the error box, saving is refused; what is there stays as it was.
+// Loading is the error box and shows the default list, saving is refused; what is there stays
+// as it was.
 void NonRegularFilesTest::hallOfFameIsNeverOpened()
 {
     QFETCH(NotRegular, kind);
@@ -73,14 +76,14 @@ void NonRegularFilesTest::hallOfFameIsNeverOpened()
     HallOfFame table = sampleHallOfFame();
     const FileResult loaded = loadHallOfFame(path, table, Today);
     QCOMPARE(loaded.problem, hallProblem(Step::Open, path, error));
-    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(sampleHallOfFame()));
+    QCOMPARE(encodeHallOfFame(table), encodeHallOfFame(defaultHallOfFame(Today)));
 
-    const FileProblem cannotCreate = hallProblem(Step::Create, path, error);
-    QCOMPARE(saveHallOfFame(path, table).problem, cannotCreate);
+    QCOMPARE(saveHallOfFame(path, table).problem, hallProblem(Step::Create, path, error));
+    // A place earned is not saved either: the list cannot be read to take it.
     HallOfFameEntry entry;
     entry.name = QStringLiteral("Új Ubul");
     entry.points = 50000;
-    QCOMPARE(saveHallOfFameEntry(path, table, entry).problem, cannotCreate);
+    QCOMPARE(saveHallOfFameEntry(path, table, entry, Today).problem, hallProblem(Step::Open, path, error));
 
     QCOMPARE(notRegular.check(), QString());
     QCOMPARE(entries(dir.path()), QStringList{HallOfFameFileName});
@@ -117,23 +120,28 @@ void NonRegularFilesTest::gameStartsAndPlaysBesideThem_data()
 }
 
 // Neither file is a regular file: the game starts with the default settings, tells only of the hall
-// of fame, and plays on; every new game tells again, and a place cannot be saved.
+// of fame, once, and plays on; a place cannot be saved. The settings' save, which the player asks
+// for, tells each time. Once the hall of fame has worked in between, the same fault is told again.
 void NonRegularFilesTest::gameStartsAndPlaysBesideThem()
 {
     QFETCH(NotRegular, kind);
     const HangGuard guard;
     EngineFixture f(false);
     const DataFolder folder(f.dir.path());
-    const NonRegularFile hall(kind, folder.hallOfFameFile());
+    std::optional<NonRegularFile> hall(std::in_place, kind, folder.hallOfFameFile());
     const NonRegularFile settings(kind, folder.settingsFile());
-    if (!hall.failure().isEmpty() || !settings.failure().isEmpty())
-        QSKIP(qPrintable(hall.failure() + settings.failure()));
+    if (!hall->failure().isEmpty() || !settings.failure().isEmpty())
+        QSKIP(qPrintable(hall->failure() + settings.failure()));
+    const auto steps = [&f] {
+        QList<std::pair<Step, DataFile>> steps;
+        for (const FileProblem& problem : f.game.takeProblems())
+            steps << std::pair{problem.step, problem.file};
+        return steps;
+    };
+    using Told = QList<std::pair<Step, DataFile>>;
 
     f.game.start();
-    QList<FileProblem> problems = f.game.takeProblems();
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems[0].step, Step::Open);
-    QCOMPARE(problems[0].file, DataFile::HallOfFameFile);
+    QCOMPARE(steps(), (Told{{Step::Open, DataFile::HallOfFameFile}}));
     QCOMPARE(f.state().settings, Settings::defaults());
     QCOMPARE(f.state().life, 10);
 
@@ -141,20 +149,26 @@ void NonRegularFilesTest::gameStartsAndPlaysBesideThem()
     f.edit([](GameState& s) { s.score = 20000; });
     f.game.restart();
     QCOMPARE(f.host.nameRequests.size(), 1);
-    problems = f.game.takeProblems();
-    QCOMPARE(problems.size(), 2);  // the place's save, then the next game's load
-    QCOMPARE(problems[0].step, Step::Create);
-    QCOMPARE(problems[1].step, Step::Open);
+    f.game.restart();
+    QCOMPARE(steps(), Told{});  // neither the refused place nor the next games' loads tell again
 
-    QCOMPARE(f.game.saveSettings(), SettingsSave::CannotCreate);
-    problems = f.game.takeProblems();
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems[0].step, Step::Create);
-    QCOMPARE(problems[0].file, DataFile::SettingsFile);
-
-    QCOMPARE(hall.check(), QString());
+    for (int save = 1; save <= 2; ++save) {
+        QCOMPARE(f.game.saveSettings(), SettingsSave::CannotCreate);
+        QCOMPARE(steps(), (Told{{Step::Create, DataFile::SettingsFile}}));
+    }
+    QCOMPARE(hall->check(), QString());
     QCOMPARE(settings.check(), QString());
     QCOMPARE(entries(f.dir.path()), (QStringList{HallOfFameFileName, SettingsFileName}));
+
+    // Gone, then back: the next game makes a new list, and the fault, once back, is told again.
+    hall.reset();
+    QVERIFY(QFile::remove(folder.hallOfFameFile()) || QDir(folder.hallOfFameFile()).removeRecursively());
+    f.game.restart();
+    QCOMPARE(steps(), Told{});
+    QVERIFY(QFile::remove(folder.hallOfFameFile()));
+    hall.emplace(kind, folder.hallOfFameFile());
+    f.game.restart();
+    QCOMPARE(steps(), (Told{{Step::Open, DataFile::HallOfFameFile}}));
 }
 
 void NonRegularFilesTest::linkToAFileIsFollowed_data()

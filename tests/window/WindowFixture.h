@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,14 @@ T* child(const QObject& window, const char* name)
     if (!found)
         qWarning("no %s named %s in %s", T::staticMetaObject.className(), name, qPrintable(window.objectName()));
     return found;
+}
+
+// A date in the hall of fame, as the player reads it: the system's short format, and under C,
+// which has none, Hungarian's, the language the suites speak.
+inline QString hallOfFameDate(QDate date)
+{
+    const QLocale system = QLocale::system();
+    return (system.language() == QLocale::C ? QLocale(QLocale::Hungarian) : system).toString(date, QLocale::ShortFormat);
 }
 
 // The whole window set on a temporary data folder, with a sink that records the sounds.

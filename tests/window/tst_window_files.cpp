@@ -2,15 +2,18 @@
 #include "WindowFixture.h"
 #include "ui/Version.h"
 
+#include "records/SaveLock.h"
 #include "records/SettingsFile.h"
 #include "robustness/HangGuard.h"
 #include "robustness/SmallTmpfs.h"
 #include "robustness/NonRegularFile.h"
+#include "ui/HallOfFameWindow.h"
 #include "ui/SettingsDialog.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <optional>
@@ -36,6 +39,26 @@ std::function<void(QWidget*)> readAndAccept(Said& said)
     };
 }
 
+// Accepts every message box that comes up while in scope, and keeps what each said.
+class MessageBoxes {
+public:
+    MessageBoxes()
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        poll_.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer poll_;
+};
+
 // The offscreen platform gives the focus back to no window once a message box has closed;
 // a keyboard shortcut needs its window active.
 bool activate(QWidget& window)
@@ -56,6 +79,7 @@ private slots:
     void startsBesideNonRegularFiles();
     void writeFailureKeepsTheGameOpen_data();
     void writeFailureKeepsTheGameOpen();
+    void saveWaitingForAnotherGameLeavesTheWindowAlive();
 };
 
 void FilesWindowTest::startsBesideNonRegularFiles_data()
@@ -67,9 +91,10 @@ void FilesWindowTest::startsBesideNonRegularFiles_data()
     QTest::newRow("folders") << NotRegular::Directory << "Ez egy mappa, nem fájl";
 }
 
-// Neither file a regular file: the game starts with the default settings and says so only of the hall of
-// fame, every new game says it again, and Ctrl+Q tells that the settings cannot be saved and
-// ends the game. Nothing is written into them.
+// Neither file a regular file: the game starts with the default settings and says so only of the
+// hall of fame, once: the new games that follow do not say it again. The hall of fame shows the
+// default list meanwhile. Ctrl+Q tells that the settings cannot be saved and ends the game.
+// Nothing is written into them.
 void FilesWindowTest::startsBesideNonRegularFiles()
 {
     QFETCH(NotRegular, kind);
@@ -90,21 +115,21 @@ void FilesWindowTest::startsBesideNonRegularFiles()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(child<QToolButton>(w, "soundButton")->isChecked());
     QCOMPARE(f.state().settings, Settings::defaults());
-    for (const bool atStart : {true, false}) {
-        Said said;
-        {
-            const ModalAnswer answer(readAndAccept(said));
-            if (atStart) {
-                w.showProblems();  // as the program does once its window is up
-            } else {
-                QVERIFY(activate(w));
-                QTest::keyClick(&w, Qt::Key_F2);
-            }
+    {
+        MessageBoxes boxes;
+        w.showProblems();  // as the program does once its window is up
+        for (int game = 1; game <= 2; ++game) {
+            QVERIFY(activate(w));
+            QTest::keyClick(&w, Qt::Key_F2);
         }
-        QVERIFY2(said.text == cannotOpen, atStart ? "at the start" : "at a new game");
-        QVERIFY(said.critical);
-        QCOMPARE(said.title, QStringLiteral(BIMBULA_TITLE));
+        QCOMPARE(boxes.texts, QStringList{cannotOpen});
     }
+    child<QToolButton>(w, "hallOfFameButton")->click();
+    const auto* table = child<QTableWidget>(f.windows->hallOfFame(), "table");
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("B3"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("10000"));
+    QCOMPARE(table->item(1, 3)->text(), hallOfFameDate(QDate::currentDate()));
+    QCOMPARE(table->item(10, 2)->text(), QStringLiteral("1000"));
 
     Said said;
     {
@@ -194,6 +219,36 @@ void FilesWindowTest::writeFailureKeepsTheGameOpen()
     QVERIFY(said.critical);
     QCOMPARE(said.title, QStringLiteral(BIMBULA_TITLE));
     QCOMPARE(readFile(path), encodeSettingsFile(retry ? wanted : old));
+}
+
+// Another game is in the middle of a save: Ctrl+Q's save waits for it, and meanwhile the window
+// goes on with its timers and its painting instead of freezing. Once the other game is done the
+// settings are saved under the lock and the game ends.
+void FilesWindowTest::saveWaitingForAnotherGameLeavesTheWindowAlive()
+{
+    WindowFixture f;
+    MainWindow& w = f.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    f.edit([](GameState& s) { s.settings.noCrate = true; });
+    const QString path = f.dataFile("settings.dat");
+    const QByteArray before = readFile(path);
+
+    std::optional<SaveLock> otherGame(std::in_place, f.dataDir());
+    QVERIFY(otherGame->held());
+    bool waitedWithTheWindowAlive = false;
+    QTimer::singleShot(100, &w, [&] {
+        waitedWithTheWindowAlive = w.isVisible() && readFile(path) == before;
+        w.repaint();
+        otherGame.reset();
+    });
+    QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QVERIFY(waitedWithTheWindowAlive);
+    QVERIFY(!otherGame);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(readSettingsFile(path)->settings, f.state().settings);
+    QVERIFY(!QFileInfo::exists(QDir(f.dataDir()).filePath(QLatin1String(SaveLockName))));
 }
 
 QTEST_MAIN(FilesWindowTest)

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
@@ -97,6 +98,8 @@ private slots:
     void menuKeysWorkFromEveryControl_data();
     void menuKeysWorkFromEveryControl();
     void menuKeysWorkFromTheHallOfFameButNotUnderADialog();
+    void gameKeysDoNothingOverADialogsPopup_data();
+    void gameKeysDoNothingOverADialogsPopup();
     void aWholeGameByKeysAlone();
     void dialogsAnswerTheKeyboard();
     void cellsSayWhatTheyHold_data();
@@ -256,6 +259,74 @@ void KeyboardTest::menuKeysWorkFromTheHallOfFameButNotUnderADialog()
     });
     QTest::keyClick(&hall, Qt::Key_F1);
     QVERIFY(!skipped);
+}
+
+void KeyboardTest::gameKeysDoNothingOverADialogsPopup_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QKeySequence>("key");
+    for (const char* dialog : {"help", "about", "settings", "name"})
+        for (const QKeySequence& key : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F3),
+                                        QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_Q)})
+            QTest::addRow("%s, %s", dialog, qPrintable(key.toString())) << QString::fromLatin1(dialog) << key;
+}
+
+// A popup over a modal dialog (a text box's context menu) takes every key, and Qt lets the
+// game's keys through it: the dialog opened again inside itself ("QDialog::exec: Recursive call
+// detected"), a new game began in the middle of the name dialog, or the game ended. Over a dialog
+// the game's keys do nothing.
+void KeyboardTest::gameKeysDoNothingOverADialogsPopup()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QKeySequence, key);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    WindowFixture f;
+    showWithBoardFocused(f);
+    f.edit([](GameState& s) {
+        s.score = 50000;
+        s.moveCount = 1;
+    });
+    const Outcome before = outcome(f.state());
+    const quint16 gameNumber = f.state().gameNumber;
+
+    QStringList others;  // any other modal window that came up, closed at once
+    QTimer closeOthers;
+    QWidget* up = nullptr;
+    const ModalAnswer answer([&](QWidget* modal) {
+        up = modal;
+        QMenu popup(modal);
+        popup.addAction(QStringLiteral("Másolás"));
+        popup.popup(modal->mapToGlobal(QPoint(20, 20)));
+        QTRY_COMPARE(QApplication::activePopupWidget(), &popup);
+        connect(&closeOthers, &QTimer::timeout, [&] {
+            QWidget* now = QApplication::activeModalWidget();
+            if (now && now != modal) {
+                others << now->objectName();
+                now->close();
+            }
+        });
+        closeOthers.start(5);
+        QTest::keySequence(&popup, key);
+        closeOthers.stop();
+        QCOMPARE(QApplication::activeModalWidget(), modal);
+        popup.close();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    if (dialog == "name")
+        QTest::keyClick(&f.main(), Qt::Key_F2);
+    else
+        child<QAction>(f.main(), qPrintable(dialog + "Action"))->trigger();
+
+    QVERIFY(up);
+    QCOMPARE(others, QStringList());
+    QVERIFY(f.main().isVisible());
+    if (dialog == "name") {
+        QCOMPARE(up, static_cast<QWidget*>(&f.windows->name()));
+        QCOMPARE(f.state().gameNumber, quint16(gameNumber + 1));  // the one new game F2 asked for
+    } else {
+        QCOMPARE(outcome(f.state()), before);
+        QCOMPARE(f.state().gameNumber, gameNumber);
+    }
 }
 
 // From the first key to the hall of fame, and no mouse on the way.

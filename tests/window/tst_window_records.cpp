@@ -56,9 +56,7 @@ void RecordsWindowTest::gameEndsWithAPlace()
     QCOMPARE(table->item(6, 0)->text(), QStringLiteral("6"));
     QCOMPARE(table->item(6, 1)->text(), QStringLiteral("Bőrös Űrhajós"));
     QCOMPARE(table->item(6, 2)->text(), QStringLiteral("5000"));
-    // The player's short date format; under C, which has none, Hungarian's.
-    const QLocale dates = QLocale::system().language() == QLocale::C ? QLocale(QLocale::Hungarian) : QLocale::system();
-    QCOMPARE(table->item(6, 3)->text(), dates.toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(table->item(6, 3)->text(), hallOfFameDate(QDate::currentDate()));
     QCOMPARE(table->item(6, 4)->text(), QStringLiteral("33"));
     QCOMPARE(table->item(7, 2)->text(), QStringLiteral("5000"));
     QCOMPARE(table->item(10, 2)->text(), QStringLiteral("2000"));

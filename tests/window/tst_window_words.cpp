@@ -433,7 +433,9 @@ void WordsTest::fileReasonsSpeakTheLanguage_data()
         QTest::addRow("hu %d", r.error) << Language::Hungarian << r.error << QString::fromUtf8(r.hungarian);
         QTest::addRow("en %d", r.error) << Language::English << r.error << QString::fromUtf8(r.english);
     }
-    QTest::newRow("a rare one keeps the system's text") << Language::English << EXDEV << qt_error_string(EXDEV);
+#ifdef EHWPOISON
+    QTest::newRow("one without words is named") << Language::English << EHWPOISON << "System error EHWPOISON (133)";
+#endif
 }
 
 void WordsTest::fileReasonsSpeakTheLanguage()
