@@ -3,17 +3,19 @@
 #include "records/SaveLock.h"
 
 
-Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data) {}
+Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data), keeper_(data.gameInPlayFile()) {}
 
 void Game::start()
 {
-    // What saves killed halfway left of the two files; never a temporary another game is writing.
-    removeStaleTemporaries(data_.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
+    // What saves killed halfway left of the data files; never a temporary another game is writing.
+    removeStaleTemporaries(data_.path(), {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName),
+                                          QLatin1String(GameInPlayFileName)});
     state_.gameNumber = 0;
     newGame();
     state_.lastPlayerName.clear();
     state_.totalTime = {};
     loadSettings();
+    resumeGameInPlay();
 }
 
 void Game::loadSettings()
@@ -68,6 +70,8 @@ void Game::previewSound(Sound sound)
 
 QList<FileProblem> Game::takeProblems()
 {
+    if (std::optional<FileProblem> keeping = keeper_.takeProblem())
+        problems_.append(*keeping);
     QList<FileProblem> problems;
     problems.swap(problems_);
     return problems;

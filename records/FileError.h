@@ -11,7 +11,7 @@
 inline constexpr int NotRegularFile = -1;  // a FIFO, a socket, a device
 inline constexpr int LinkToNothing = -2;   // a link whose target does not exist
 
-enum class DataFile { HallOfFameFile, SettingsFile };
+enum class DataFile { HallOfFameFile, SettingsFile, GameInPlayFile };
 
 // A data file the game could not use, told to the player once the command that met it has
 // left the game consistent. The words for it are the windows' business.
@@ -22,6 +22,11 @@ struct FileProblem {
         Open,        // something is there, but no file that can be read
         Read,        // opened, then reading failed
         Incomplete,  // shorter than its format; entriesFound says how much it held
+        Remove,      // it could not be removed
+        // Set aside under a new name, path, so a new game can start (error 0); where it could
+        // not be, path is the file itself and error says why.
+        Damaged,  // its contents are no file of ours
+        TooNew,   // a newer version's
     };
     Step step = Step::Open;
     DataFile file = DataFile::HallOfFameFile;

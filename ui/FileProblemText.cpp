@@ -7,12 +7,17 @@
 
 bool FileProblemText::isNotice(const FileProblem& problem)
 {
-    return problem.file == DataFile::SettingsFile && problem.step == FileProblem::Step::Create;
+    using Step = FileProblem::Step;
+    if (problem.file == DataFile::GameInPlayFile)
+        return (problem.step == Step::Damaged || problem.step == Step::TooNew) && problem.error == 0;
+    return problem.file == DataFile::SettingsFile && problem.step == Step::Create;
 }
 
 QString FileProblemText::message(const FileProblem& problem)
 {
     using Step = FileProblem::Step;
+    if (problem.file == DataFile::GameInPlayFile)
+        return gameInPlayMessage(problem);
     const QString path = QDir::toNativeSeparators(problem.path);
     if (problem.file == DataFile::SettingsFile) {
         if (problem.step == Step::Create)
@@ -29,10 +34,51 @@ QString FileProblemText::message(const FileProblem& problem)
     case Step::Read:
         return tr("Error while reading the hall of fame (%1): %2").arg(path, reason(problem.error));
     case Step::Incomplete:
+    case Step::Remove:
+    case Step::Damaged:
+    case Step::TooNew:
         break;
     }
     return tr("The hall of fame (%1) is incomplete: %2")
         .arg(path, tr("it holds only %n of its %1 entries.", nullptr, problem.entriesFound).arg(HallOfFameSize));
+}
+
+QString FileProblemText::gameInPlayMessage(const FileProblem& problem)
+{
+    using Step = FileProblem::Step;
+    const QString path = QDir::toNativeSeparators(problem.path);
+    const bool setAside = problem.error == 0;
+    switch (problem.step) {
+    case Step::Create:
+    case Step::Save:
+        return tr("Cannot keep the game in play (%1): %2. The game goes on, and is kept again as soon as the "
+                  "file can be written.")
+            .arg(path, reason(problem.error));
+    case Step::Open:
+        return tr("Cannot open the saved game (%1): %2. A new game starts.").arg(path, reason(problem.error));
+    case Step::Read:
+        return tr("Error while reading the saved game (%1): %2. A new game starts.").arg(path, reason(problem.error));
+    case Step::Remove:
+        return tr("Cannot remove the saved game of the game that ended (%1): %2.").arg(path, reason(problem.error));
+    case Step::Damaged:
+        if (setAside)
+            return tr("The saved game is damaged and cannot be resumed. Its file was renamed to %1, and a new "
+                      "game starts.")
+                .arg(path);
+        return tr("The saved game (%1) is damaged and cannot be resumed, and its file cannot be set aside: %2. "
+                  "A new game starts.")
+            .arg(path, reason(problem.error));
+    case Step::TooNew:
+    case Step::Incomplete:
+        break;
+    }
+    if (setAside)
+        return tr("The saved game comes from a newer version of Bimbula and cannot be resumed by this one. Its "
+                  "file was renamed to %1, and a new game starts.")
+            .arg(path);
+    return tr("The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, and "
+              "its file cannot be set aside: %2. A new game starts.")
+        .arg(path, reason(problem.error));
 }
 
 QString FileProblemText::reason(int error)

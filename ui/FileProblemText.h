@@ -14,6 +14,10 @@ public:
     static QString message(const FileProblem& problem);
     // Why a file could not be read or saved: an errno value, or one of FileError.h's.
     static QString reason(int error);
-    // The settings' one failure told in a plain message box rather than the error box.
+    // The settings' one failure, and a saved game set aside, told in a plain message box
+    // rather than the error box.
     static bool isNotice(const FileProblem& problem);
+
+private:
+    static QString gameInPlayMessage(const FileProblem& problem);
 };
