@@ -268,6 +268,38 @@ build folder or an unpacked folder) beside the program file.
         <source>Not enough memory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot keep the game in play (%1): %2. The game goes on, and is kept again as soon as the file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the saved game (%1): %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while reading the saved game (%1): %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the saved game of the game that ended (%1): %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game is damaged and cannot be resumed. Its file was renamed to %1, and a new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game (%1) is damaged and cannot be resumed, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game comes from a newer version of Bimbula and cannot be resumed by this one. Its file was renamed to %1, and a new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GiftChoiceDialog</name>

@@ -283,6 +283,38 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <source>Not enough memory</source>
         <translation>Nincs elég memória</translation>
     </message>
+    <message>
+        <source>Cannot keep the game in play (%1): %2. The game goes on, and is kept again as soon as the file can be written.</source>
+        <translation>Nem lehet megőrizni a folyamatban lévő játékot (%1): %2. A játék folytatódik, és amint a fájl írható, újra megőrződik.</translation>
+    </message>
+    <message>
+        <source>Cannot open the saved game (%1): %2. A new game starts.</source>
+        <translation>Nem lehet megnyitni a megőrzött játékot (%1): %2. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>Error while reading the saved game (%1): %2. A new game starts.</source>
+        <translation>Hiba a megőrzött játék olvasásakor (%1): %2. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the saved game of the game that ended (%1): %2.</source>
+        <translation>Nem lehet törölni a befejeződött játék megőrzött állását (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged and cannot be resumed. Its file was renamed to %1, and a new game starts.</source>
+        <translation>A megőrzött játék sérült, nem folytatható. A fájl új neve: %1. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>The saved game (%1) is damaged and cannot be resumed, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation>A megőrzött játék (%1) sérült, nem folytatható, és a fájlt nem lehet félretenni: %2. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>The saved game comes from a newer version of Bimbula and cannot be resumed by this one. Its file was renamed to %1, and a new game starts.</source>
+        <translation>A megőrzött játékot a Bimbula egy újabb változata mentette, ez a változat nem folytathatja. A fájl új neve: %1. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation>A megőrzött játékot (%1) a Bimbula egy újabb változata mentette, ez a változat nem folytathatja, és a fájlt nem lehet félretenni: %2. Új játék kezdődik.</translation>
+    </message>
 </context>
 <context>
     <name>GiftChoiceDialog</name>

@@ -18,13 +18,6 @@ Q_DECLARE_METATYPE(Spoil)
 
 namespace {
 
-// Five balls of each colour. Colour 1 can jump from (1,2) over (1,3), colour 2 step from (4,4),
-// colour 4 from (10,5); a barrel waits at (3,9).
-const QStringList FullBoard{
-    "11.22.33.4", "1..2..3..4", "1..2..3..4", "...2..3..4", "1........4",
-    "..........", "5.5.5.5.5.", "..........", "..a.......", "..........",
-};
-
 // A data folder on which the game is started, left and started again, as a player does. A
 // command is kept once it is done, as the main window does it.
 struct Starts {
@@ -48,7 +41,7 @@ struct Starts {
     {
         std::unique_ptr<Game> game = start();
         GameState s = game->state();
-        layBoardText(s, FullBoard);
+        layBoardText(s, fullBoardRows());
         setColourOrder(s, {1, 2, 3, 4, 5});
         game->setState(s);
         return game;
