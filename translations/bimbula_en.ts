@@ -128,15 +128,15 @@ Bimbula 3.0: a logic board game with marbles.
 Options:
   -h, --help          Prints this description and exits.
   -v, --version       Prints the program&apos;s name and version and exits.
-  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
-                      (settings.dat) in this folder; makes it when there is
-                      none.
+  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT), the settings
+                      (settings.dat) and the game in play (game.dat) in this
+                      folder; makes it when there is none.
   --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
                       or en (English). Without it the game follows the
                       desktop&apos;s languages, and speaks Hungarian when it has
                       none of them.
 
-Without --data-dir an installed game keeps the two files in the user&apos;s data
+Without --data-dir an installed game keeps the three files in the user&apos;s data
 folder (~/.local/share/bimbula), one started from elsewhere (such as its
 build folder or an unpacked folder) beside the program file.
 </source>

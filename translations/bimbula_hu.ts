@@ -128,15 +128,15 @@ Bimbula 3.0: a logic board game with marbles.
 Options:
   -h, --help          Prints this description and exits.
   -v, --version       Prints the program&apos;s name and version and exits.
-  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
-                      (settings.dat) in this folder; makes it when there is
-                      none.
+  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT), the settings
+                      (settings.dat) and the game in play (game.dat) in this
+                      folder; makes it when there is none.
   --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
                       or en (English). Without it the game follows the
                       desktop&apos;s languages, and speaks Hungarian when it has
                       none of them.
 
-Without --data-dir an installed game keeps the two files in the user&apos;s data
+Without --data-dir an installed game keeps the three files in the user&apos;s data
 folder (~/.local/share/bimbula), one started from elsewhere (such as its
 build folder or an unpacked folder) beside the program file.
 </source>
@@ -146,15 +146,15 @@ Bimbula 3.0: logikai táblajáték márványgolyókkal.
 Kapcsolók:
   -h, --help          Kiírja ezt a leírást, és kilép.
   -v, --version       Kiírja a program nevét és változatát, és kilép.
-  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT) és a beállításokat
-                      (settings.dat) ebben a mappában tartja; ha nincs ilyen,
-                      létrehozza.
+  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT), a beállításokat
+                      (settings.dat) és a folyamatban lévő játékot (game.dat)
+                      ebben a mappában tartja; ha nincs ilyen, létrehozza.
   --language NYELV    A játék nyelve: hu (magyar, a játék saját nyelve) vagy
                       en (angol). Enélkül a játék az asztali környezet
                       nyelveit követi, és magyarul szól, ha egyiket sem ismeri.
 
 A --data-dir nélkül a telepített játék a felhasználó adatmappájában
-(~/.local/share/bimbula) tartja a két fájlt, a máshonnan indított (például
+(~/.local/share/bimbula) tartja a három fájlt, a máshonnan indított (például
 a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl mellett.
 </translation>
     </message>
