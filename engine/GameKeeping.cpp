@@ -6,7 +6,8 @@
 
 namespace {
 
-// Apart from the seconds the game's clock and the total clock tick away.
+// Anything but the clocks ticking on: the total clock and the game clock's seconds go on without
+// a save, a minute of the game's clock does not.
 bool changedBeyondTheSeconds(const GameInPlay& now, const GameInPlay& kept)
 {
     GameInPlay compared = now;

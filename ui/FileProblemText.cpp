@@ -69,16 +69,18 @@ QString FileProblemText::gameInPlayMessage(const FileProblem& problem)
                   "A new game starts.")
             .arg(path, reason(problem.error));
     case Step::TooNew:
+        if (setAside)
+            return tr("The saved game comes from a newer version of Bimbula and cannot be resumed by this one. "
+                      "Its file was renamed to %1, and a new game starts.")
+                .arg(path);
+        return tr("The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, "
+                  "and its file cannot be set aside: %2. A new game starts.")
+            .arg(path, reason(problem.error));
     case Step::Incomplete:
         break;
     }
-    if (setAside)
-        return tr("The saved game comes from a newer version of Bimbula and cannot be resumed by this one. Its "
-                  "file was renamed to %1, and a new game starts.")
-            .arg(path);
-    return tr("The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, and "
-              "its file cannot be set aside: %2. A new game starts.")
-        .arg(path, reason(problem.error));
+    // A saved game is never read in part.
+    return {};
 }
 
 QString FileProblemText::reason(int error)
