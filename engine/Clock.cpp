@@ -17,8 +17,7 @@ void Game::tickClock()
 {
     state_.totalTime.tick();
     state_.gameTime.tick();
-    state_.status = StatusReading{state_.totalTime, state_.gameTime, state_.moveCount,
-                                  state_.holesOnBoard, state_.holesMade, state_.gameNumber};
+    state_.status = state_.statusReading();
 }
 
 // While the meter is low it alternates between the warning and the normal colours.

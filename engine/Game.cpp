@@ -3,14 +3,15 @@
 #include "records/SaveLock.h"
 
 
-Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data) {}
+Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data), keeper_(data.gameInPlayFile()) {}
 
 void Game::start()
 {
-    // What saves killed halfway left of the two files; never a temporary another game is writing.
+    // What saves killed halfway left of the data files; never a temporary another game is writing.
     FileResult cleaned;
     host_.runFileTask([&cleaned, folder = data_.path()] {
-        cleaned = removeStaleTemporaries(folder, {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName)});
+        cleaned = removeStaleTemporaries(folder, {QLatin1String(HallOfFameFileName), QLatin1String(SettingsFileName),
+                                                  QLatin1String(GameInPlayFileName)});
     });
     problems_.record(cleaned, DataFile::SaveLockFile);
     state_.gameNumber = 0;
@@ -18,6 +19,7 @@ void Game::start()
     state_.lastPlayerName.clear();
     state_.totalTime = {};
     loadSettings();
+    resumeGameInPlay();
 }
 
 void Game::loadSettings()
@@ -44,7 +46,9 @@ SettingsSave Game::saveSettings()
     if (state_.moveCount > 0)
         ++stored.gameNumber;
     // Another game on the folder may have counted its own games since; this one adds its new ones.
-    const auto newGames = quint16(stored.gameNumber - gamesSaved_);
+    // A resumed game goes on with the number it was kept with, which may lie below the count read
+    // at the start when other games have counted theirs meanwhile: then this one has none to add.
+    const auto newGames = quint16(stored.gameNumber > gamesSaved_ ? stored.gameNumber - gamesSaved_ : 0);
     FileResult result;
     host_.runFileTask([&result, &stored, newGames, path = data_.settingsFile(), today = today_()] {
         result = saveSettingsFile(path, stored, newGames, today);
@@ -81,5 +85,8 @@ void Game::previewSound(Sound sound)
 
 QList<FileProblem> Game::takeProblems()
 {
+    // The keeper tells each of its problems once already.
+    if (std::optional<FileProblem> keeping = keeper_.takeProblem())
+        problems_.record({keeping, {}}, DataFile::GameInPlayFile, FileProblemLog::Repeat::EveryTime);
     return problems_.take();
 }

@@ -7,6 +7,7 @@
 #include "engine/Sound.h"
 #include "records/FileError.h"
 #include "records/DataFolder.h"
+#include "records/GameInPlayKeeper.h"
 #include "records/SettingsFile.h"
 
 #include <QDate>
@@ -57,6 +58,14 @@ public:
     // What went wrong since the last call, each problem once (FileProblemLog).
     QList<FileProblem> takeProblems();
 
+    // The game in play goes to its file, written off this thread, when it changed since it was
+    // last kept: a move, a skip, a gift, a minute of the game's clock, or to the second at exit.
+    // Only between commands: in the middle of one the state is no game to go on with.
+    enum class ClockKeeping { ByTheMinute, ToTheSecond };
+    void keepGameInPlay(ClockKeeping clock = ClockKeeping::ByTheMinute);
+    // Returns once what was kept is on disk.
+    void waitUntilKept();
+
     // A fresh number of moves and skips until the next gift.
     void drawGiftCountdown(int rarity);
 
@@ -82,6 +91,10 @@ private:
     int countFreeCells() const;
 
     void loadSettings();
+    // The game the file keeps replaces the new one, unless a running game plays it.
+    void resumeGameInPlay();
+    // A game that is over leaves no file behind.
+    void dropGameInPlay();
     void loadHallOfFame();
     void saveHallOfFame(const std::optional<HallOfFameEntry>& entry);
 
@@ -94,4 +107,6 @@ private:
     // The count of games as the last save of the settings (or their reading) took it in; the
     // games played since are added to the file's count at the next save.
     quint16 gamesSaved_ = 0;
+    GameInPlayKeeper keeper_;
+    std::optional<GameInPlay> kept_;  // what the file was last given; none while a new game is unkept
 };

@@ -82,4 +82,8 @@ struct GameState {
     // The life meter holds 0..100.
     int lifeShown() const { return std::clamp(life, 0, 100); }
     bool lifeLow() const { return lifeShown() < LowLife; }
+    StatusReading statusReading() const
+    {
+        return {totalTime, gameTime, moveCount, holesOnBoard, holesMade, gameNumber};
+    }
 };

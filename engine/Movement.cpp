@@ -128,6 +128,7 @@ void Game::finishGame()
     if (state_.moveCount != 0)
         ++state_.gameNumber;
     endGame();
+    dropGameInPlay();
     newGame();
 }
 

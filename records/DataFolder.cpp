@@ -45,3 +45,8 @@ QString DataFolder::settingsFile() const
 {
     return QDir(path_).filePath(QLatin1String(SettingsFileName));
 }
+
+QString DataFolder::gameInPlayFile() const
+{
+    return QDir(path_).filePath(QLatin1String(GameInPlayFileName));
+}

@@ -4,8 +4,9 @@
 
 inline constexpr char HallOfFameFileName[] = "HISCORE.DAT";
 inline constexpr char SettingsFileName[] = "settings.dat";
+inline constexpr char GameInPlayFileName[] = "game.dat";
 
-// The folder that holds the game's two data files.
+// The folder that holds the game's data files.
 class DataFolder {
 public:
     explicit DataFolder(const QString& path);
@@ -26,6 +27,7 @@ public:
     QString path() const { return path_; }
     QString hallOfFameFile() const;
     QString settingsFile() const;
+    QString gameInPlayFile() const;
 
 private:
     QString path_;

@@ -12,8 +12,8 @@
 inline constexpr int NotRegularFile = -1;  // a FIFO, a socket, a device
 inline constexpr int LinkToNothing = -2;   // a link whose target does not exist
 
-// The lock file stands beside the two data files: every save holds it.
-enum class DataFile { HallOfFameFile, SettingsFile, SaveLockFile };
+// The lock file stands beside the data files: every save holds it.
+enum class DataFile { HallOfFameFile, SettingsFile, SaveLockFile, GameInPlayFile };
 
 // A data file the game could not use, told to the player once the command that met it has
 // left the game consistent. The words for it are the windows' business.
@@ -27,6 +27,11 @@ struct FileProblem {
         SetAside,    // longer than its format, so no file of this game's: moved to keptAs, or, when
                      // error says why it could not be, left where it is and never written over
         Locked,      // the save lock is held by something that does not let it go: saved without it
+        Remove,      // it could not be removed
+        // The game in play's file, set aside under a new name, path, so a new game can start
+        // (error 0); where it could not be, path is the file itself and error says why.
+        Damaged,  // its contents are no file of ours
+        TooNew,   // a newer version's
     };
     Step step = Step::Open;
     DataFile file = DataFile::HallOfFameFile;

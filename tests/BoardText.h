@@ -36,3 +36,12 @@ inline QStringList emptyRows()
 {
     return QStringList(BoardSize, QString(BoardSize, u'.'));
 }
+
+// Five balls of each colour, as the rules keep them, so the game on it can be kept and resumed.
+// Colour 1 can jump from (1,2) over (1,3), colour 2 step from (4,4), colour 4 from (10,5); a
+// barrel waits at (3,9).
+inline QStringList fullBoardRows()
+{
+    return {"11.22.33.4", "1..2..3..4", "1..2..3..4", "...2..3..4", "1........4",
+            "..........", "5.5.5.5.5.", "..........", "..a.......", ".........."};
+}

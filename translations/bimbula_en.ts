@@ -146,28 +146,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>--data-dir: the folder&apos;s name is not valid text in the system&apos;s encoding (UTF-8): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: bimbula [options]
 %1: a logic board game with marbles.
 
 Options:
   -h, --help          Prints this description and exits.
   -v, --version       Prints the program&apos;s name and version and exits.
-  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
-                      (settings.dat) in this folder; makes it when there is
-                      none.
+  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT), the settings
+                      (settings.dat) and the game in play (game.dat) in this
+                      folder; makes it when there is none.
   --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
                       or en (English). Without it the game follows the
                       desktop&apos;s languages, and speaks Hungarian when it has
                       none of them.
 
-Without --data-dir an installed game keeps the two files in the user&apos;s data
+Without --data-dir an installed game keeps the three files in the user&apos;s data
 folder (~/.local/share/bimbula), one started from elsewhere (such as its
 build folder or an unpacked folder) beside the program file.
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--data-dir: the folder&apos;s name is not valid text in the system&apos;s encoding (UTF-8): %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -342,6 +342,38 @@ build folder or an unpacked folder) beside the program file.
     </message>
     <message>
         <source>System error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the game in play (%1): %2. The game goes on, and is kept again as soon as the file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the saved game (%1): %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while reading the saved game (%1): %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the saved game of the game that ended (%1): %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game is damaged and cannot be resumed. Its file was renamed to %1, and a new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game (%1) is damaged and cannot be resumed, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game comes from a newer version of Bimbula and cannot be resumed by this one. Its file was renamed to %1, and a new game starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, and its file cannot be set aside: %2. A new game starts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

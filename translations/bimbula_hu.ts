@@ -146,21 +146,25 @@
         <translation>ismeretlen kapcsolók: %1</translation>
     </message>
     <message>
+        <source>--data-dir: the folder&apos;s name is not valid text in the system&apos;s encoding (UTF-8): %1</source>
+        <translation>--data-dir: a mappa neve nem érvényes szöveg a rendszer kódolásában (UTF-8): %1</translation>
+    </message>
+    <message>
         <source>Usage: bimbula [options]
 %1: a logic board game with marbles.
 
 Options:
   -h, --help          Prints this description and exits.
   -v, --version       Prints the program&apos;s name and version and exits.
-  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT) and the settings
-                      (settings.dat) in this folder; makes it when there is
-                      none.
+  --data-dir FOLDER   Keeps the hall of fame (HISCORE.DAT), the settings
+                      (settings.dat) and the game in play (game.dat) in this
+                      folder; makes it when there is none.
   --language CODE     The game&apos;s language: hu (Hungarian, the game&apos;s own)
                       or en (English). Without it the game follows the
                       desktop&apos;s languages, and speaks Hungarian when it has
                       none of them.
 
-Without --data-dir an installed game keeps the two files in the user&apos;s data
+Without --data-dir an installed game keeps the three files in the user&apos;s data
 folder (~/.local/share/bimbula), one started from elsewhere (such as its
 build folder or an unpacked folder) beside the program file.
 </source>
@@ -170,21 +174,17 @@ build folder or an unpacked folder) beside the program file.
 Kapcsolók:
   -h, --help          Kiírja ezt a leírást, és kilép.
   -v, --version       Kiírja a program nevét és változatát, és kilép.
-  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT) és a beállításokat
-                      (settings.dat) ebben a mappában tartja; ha nincs ilyen,
-                      létrehozza.
+  --data-dir MAPPA    A legjobbak listáját (HISCORE.DAT), a beállításokat
+                      (settings.dat) és a folyamatban lévő játékot (game.dat)
+                      ebben a mappában tartja; ha nincs ilyen, létrehozza.
   --language NYELV    A játék nyelve: hu (magyar, a játék saját nyelve) vagy
                       en (angol). Enélkül a játék az asztali környezet
                       nyelveit követi, és magyarul szól, ha egyiket sem ismeri.
 
 A --data-dir nélkül a telepített játék a felhasználó adatmappájában
-(~/.local/share/bimbula) tartja a két fájlt, a máshonnan indított (például
+(~/.local/share/bimbula) tartja a három fájlt, a máshonnan indított (például
 a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl mellett.
 </translation>
-    </message>
-    <message>
-        <source>--data-dir: the folder&apos;s name is not valid text in the system&apos;s encoding (UTF-8): %1</source>
-        <translation>--data-dir: a mappa neve nem érvényes szöveg a rendszer kódolásában (UTF-8): %1</translation>
     </message>
 </context>
 <context>
@@ -358,6 +358,38 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
     <message>
         <source>System error %1</source>
         <translation>Rendszerhiba: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game in play (%1): %2. The game goes on, and is kept again as soon as the file can be written.</source>
+        <translation>Nem lehet megőrizni a folyamatban lévő játékot (%1): %2. A játék folytatódik, és amint a fájl írható, újra megőrződik.</translation>
+    </message>
+    <message>
+        <source>Cannot open the saved game (%1): %2. A new game starts.</source>
+        <translation>Nem lehet megnyitni a megőrzött játékot (%1): %2. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>Error while reading the saved game (%1): %2. A new game starts.</source>
+        <translation>Hiba a megőrzött játék olvasásakor (%1): %2. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the saved game of the game that ended (%1): %2.</source>
+        <translation>Nem lehet törölni a befejeződött játék megőrzött állását (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The saved game is damaged and cannot be resumed. Its file was renamed to %1, and a new game starts.</source>
+        <translation>A megőrzött játék sérült, nem folytatható. A fájl új neve: %1. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>The saved game (%1) is damaged and cannot be resumed, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation>A megőrzött játék (%1) sérült, nem folytatható, és a fájlt nem lehet félretenni: %2. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>The saved game comes from a newer version of Bimbula and cannot be resumed by this one. Its file was renamed to %1, and a new game starts.</source>
+        <translation>A megőrzött játékot a Bimbula egy újabb változata mentette, ez a változat nem folytathatja. A fájl új neve: %1. Új játék kezdődik.</translation>
+    </message>
+    <message>
+        <source>The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, and its file cannot be set aside: %2. A new game starts.</source>
+        <translation>A megőrzött játékot (%1) a Bimbula egy újabb változata mentette, ez a változat nem folytathatja, és a fájlt nem lehet félretenni: %2. Új játék kezdődik.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 bool FileProblemText::isNotice(const FileProblem& problem)
 {
     using Step = FileProblem::Step;
+    if (problem.file == DataFile::GameInPlayFile)
+        return (problem.step == Step::Damaged || problem.step == Step::TooNew) && problem.error == 0;
     return (problem.file == DataFile::SettingsFile && problem.step == Step::Create) || problem.step == Step::Locked
            || (problem.step == Step::SetAside && problem.error == 0);
 }
@@ -18,6 +20,8 @@ bool FileProblemText::isNotice(const FileProblem& problem)
 QString FileProblemText::message(const FileProblem& problem)
 {
     using Step = FileProblem::Step;
+    if (problem.file == DataFile::GameInPlayFile)
+        return gameInPlayMessage(problem);
     const QString path = QDir::toNativeSeparators(problem.path);
     if (problem.step == Step::Locked)
         return tr("Another program holds the lock file of the game's folder (%1), so the game saved without it. "
@@ -42,6 +46,9 @@ QString FileProblemText::message(const FileProblem& problem)
     case Step::Incomplete:
     case Step::SetAside:
     case Step::Locked:
+    case Step::Remove:
+    case Step::Damaged:
+    case Step::TooNew:
         break;
     }
     return tr("The hall of fame (%1) is incomplete: %2")
@@ -68,6 +75,48 @@ QString FileProblemText::setAside(const FileProblem& problem)
              : tr("The settings file (%1) was longer than the game's own settings files are, so the game did not "
                   "write it. It is kept beside it as %2, and the default settings are in effect.");
     return text.arg(path, keptAs);
+}
+
+QString FileProblemText::gameInPlayMessage(const FileProblem& problem)
+{
+    using Step = FileProblem::Step;
+    const QString path = QDir::toNativeSeparators(problem.path);
+    const bool setAside = problem.error == 0;
+    switch (problem.step) {
+    case Step::Create:
+    case Step::Save:
+        return tr("Cannot keep the game in play (%1): %2. The game goes on, and is kept again as soon as the "
+                  "file can be written.")
+            .arg(path, reason(problem.error));
+    case Step::Open:
+        return tr("Cannot open the saved game (%1): %2. A new game starts.").arg(path, reason(problem.error));
+    case Step::Read:
+        return tr("Error while reading the saved game (%1): %2. A new game starts.").arg(path, reason(problem.error));
+    case Step::Remove:
+        return tr("Cannot remove the saved game of the game that ended (%1): %2.").arg(path, reason(problem.error));
+    case Step::Damaged:
+        if (setAside)
+            return tr("The saved game is damaged and cannot be resumed. Its file was renamed to %1, and a new "
+                      "game starts.")
+                .arg(path);
+        return tr("The saved game (%1) is damaged and cannot be resumed, and its file cannot be set aside: %2. "
+                  "A new game starts.")
+            .arg(path, reason(problem.error));
+    case Step::TooNew:
+        if (setAside)
+            return tr("The saved game comes from a newer version of Bimbula and cannot be resumed by this one. "
+                      "Its file was renamed to %1, and a new game starts.")
+                .arg(path);
+        return tr("The saved game (%1) comes from a newer version of Bimbula and cannot be resumed by this one, "
+                  "and its file cannot be set aside: %2. A new game starts.")
+            .arg(path, reason(problem.error));
+    case Step::Incomplete:
+    case Step::SetAside:
+    case Step::Locked:
+        break;
+    }
+    // A saved game is never read in part, nor set aside for its length, nor saved without the lock.
+    return {};
 }
 
 QString FileProblemText::reason(int error)

@@ -16,10 +16,12 @@ public:
     // in the game's language; an error it has no words for is named by its code.
     static QString reason(int error);
     // Told in a plain message box rather than the error box: the settings' failure to be made,
-    // and what the game did on its own (a file set aside, a save without the lock).
+    // and what the game did on its own (a file set aside, a save without the lock, a saved game
+    // set aside).
     static bool isNotice(const FileProblem& problem);
 
 private:
     static QString setAside(const FileProblem& problem);
+    static QString gameInPlayMessage(const FileProblem& problem);
     static QString errorName(int error);
 };

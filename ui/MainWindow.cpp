@@ -180,9 +180,12 @@ void MainWindow::run(const std::function<void(Game&)>& command)
     command(game_);
     --runningCommands_;
     render();
-    // A timer may tick while a dialog of a command is open; what that command met waits for it.
-    if (runningCommands_ == 0)
+    // A timer may tick while a dialog of a command is open; what that command met waits for it,
+    // and so does keeping the game, which is whole only between commands.
+    if (runningCommands_ == 0) {
+        game_.keepGameInPlay();
         showProblems();
+    }
 }
 
 void MainWindow::editSettings(const std::function<void(Settings&)>& edit)
@@ -253,6 +256,11 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
+    // However the window closes, the game in play is there at the next start, to the second.
+    if (runningCommands_ == 0) {
+        game_.keepGameInPlay(Game::ClockKeeping::ToTheSecond);
+        game_.waitUntilKept();
+    }
     // The hall of fame may still be open; closing the main window ends the program all the same.
     QCoreApplication::quit();
 }

@@ -15,6 +15,7 @@ private slots:
     void stepEndingWithPlacePlaysStepThenTop();
     void restartWithLifeLeftShowsNothing();
     void unreadableHallStillStartsTheGame();
+    void resumedGameBelowTheCountAddsNothing();
     void settingsFromFile();
     void settingsSave_data();
     void settingsSave();
@@ -128,6 +129,22 @@ void GameEndTest::unreadableHallStillStartsTheGame()
     QCOMPARE(f.state().life, 10);
     QCOMPARE(f.ballsPerColour(), FiveOfEach);
     QVERIFY(QFileInfo(hallOfFamePath(f)).isDir());  // never replaced by the defaults
+}
+
+// A game resumed with a number below the count on disk (other games counted theirs since it was
+// kept) adds no games of its own: the count never runs backwards and wraps.
+void GameEndTest::resumedGameBelowTheCountAddsNothing()
+{
+    EngineFixture f(false);
+    const QString path = DataFolder(f.dir.path()).settingsFile();
+    QVERIFY(writeSettingsFile(path, {Settings::defaults(), 9}) == SettingsSave::Saved);
+    f.game.start();
+    f.edit([](GameState& s) {
+        s.gameNumber = 5;
+        s.moveCount = 3;
+    });
+    QCOMPARE(f.game.saveSettings(), SettingsSave::Saved);
+    QCOMPARE(readSettingsFile(path)->gameNumber, quint16(9));
 }
 
 void GameEndTest::settingsFromFile()

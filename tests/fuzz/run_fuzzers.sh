@@ -13,8 +13,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="$root/build-fuzz"
 
-targets=(fuzz_hall_of_fame_file fuzz_settings_file fuzz_real48)
-declare -A max_len=([fuzz_hall_of_fame_file]=1024 [fuzz_settings_file]=64 [fuzz_real48]=16)
+targets=(fuzz_hall_of_fame_file fuzz_settings_file fuzz_real48 fuzz_game_in_play_file)
+declare -A max_len=([fuzz_hall_of_fame_file]=1024 [fuzz_settings_file]=64 [fuzz_real48]=16 [fuzz_game_in_play_file]=320)
 
 processes=1
 runs_each=-1

@@ -105,7 +105,7 @@ manual_page)
         # Every option of --help has its paragraph, and so do the keys: the main window's
         # shortcuts as its layout gives them, and the accelerators of its buttons and menus.
         for word in --help --version --data-dir --language $shortcuts $accelerators \
-                    HISCORE.DAT settings.dat '~/.local/share/bimbula/'; do
+                    HISCORE.DAT settings.dat game.dat '~/.local/share/bimbula/'; do
             grep -qF -- "$word" "$work/page" || fail "$file does not mention $word"
         done
     done

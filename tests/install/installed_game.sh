@@ -52,7 +52,7 @@ player() { # folder data
 
 # Data files anywhere under the run's folders or the prefix but in the expected folder.
 stray_files() { # expected folder...
-    find "$prefix" "${@:2}" \( -name HISCORE.DAT -o -name settings.dat \) ! -path "$1/*" 2>/dev/null
+    find "$prefix" "${@:2}" \( -name HISCORE.DAT -o -name settings.dat -o -name game.dat \) ! -path "$1/*" 2>/dev/null
 }
 
 # --- the same game played and saved, installed and portable --------------------------

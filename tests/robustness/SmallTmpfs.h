@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-// A 16 KiB tmpfs mounted on a directory while in scope: a disk small enough
+// A 32 KiB tmpfs mounted on a directory while in scope: a disk small enough
 // to fill up in a test. Mounting needs root; failure() says why it is not
 // mounted.
 class SmallTmpfs {
@@ -22,7 +22,7 @@ public:
             failure_ = QStringLiteral("mounting a small disk needs root");
             return;
         }
-        if (mount("tmpfs", mountPoint_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0777") != 0) {
+        if (mount("tmpfs", mountPoint_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=32k,mode=0777") != 0) {
             failure_ = QStringLiteral("cannot mount a small tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }

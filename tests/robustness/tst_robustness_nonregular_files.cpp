@@ -4,6 +4,7 @@
 
 #include "engine/EngineFixture.h"
 #include "records/HallOfFameFile.h"
+#include "records/KeeperLock.h"
 #include "records/SettingsFile.h"
 
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void hallOfFameIsNeverOpened();
     void settingsAreNeverOpened_data() { nonRegularRows(); }
     void settingsAreNeverOpened();
+    void gameInPlayIsNeverOpened_data() { nonRegularRows(); }
+    void gameInPlayIsNeverOpened();
     void gameStartsAndPlaysBesideThem_data();
     void gameStartsAndPlaysBesideThem();
     void linkToAFileIsFollowed_data();
@@ -108,6 +111,39 @@ void NonRegularFilesTest::settingsAreNeverOpened()
 
     QCOMPARE(notRegular.check(), QString());
     QCOMPARE(entries(dir.path()), QStringList{SettingsFileName});
+}
+
+// Where the game in play would be kept: a new game starts, is told once that it cannot be
+// resumed and once that it cannot be kept, and plays on; nothing is written into the thing,
+// nor is it set aside.
+void NonRegularFilesTest::gameInPlayIsNeverOpened()
+{
+    QFETCH(NotRegular, kind);
+    QFETCH(int, error);
+    const HangGuard guard;
+    EngineFixture f(false);
+    const QString path = DataFolder(f.dir.path()).gameInPlayFile();
+    const NonRegularFile thing(kind, path);
+    if (!thing.failure().isEmpty())
+        QSKIP(qPrintable(thing.failure()));
+
+    f.game.start();
+    QCOMPARE(f.game.takeProblems(), (QList<FileProblem>{{Step::Open, DataFile::GameInPlayFile, path, error, 0, {}}}));
+    QCOMPARE(f.state().moveCount, quint8(0));
+    for (int skip = 1; skip <= 2; ++skip) {
+        f.game.skipColour();
+        f.game.keepGameInPlay();
+        f.game.waitUntilKept();
+        const QList<FileProblem> told = f.game.takeProblems();
+        if (skip == 1)
+            QCOMPARE(told, (QList<FileProblem>{{Step::Create, DataFile::GameInPlayFile, path, error, 0, {}}}));
+        else
+            QCOMPARE(told, QList<FileProblem>());
+    }
+    QCOMPARE(thing.check(), QString());
+    QStringList rest = entries(f.dir.path());
+    rest.removeIf([](const QString& name) { return KeeperLock::isLockName(name, QLatin1String(GameInPlayFileName)); });
+    QCOMPARE(rest, (QStringList{GameInPlayFileName, HallOfFameFileName}));
 }
 
 void NonRegularFilesTest::gameStartsAndPlaysBesideThem_data()

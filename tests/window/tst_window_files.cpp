@@ -172,6 +172,8 @@ void FilesWindowTest::writeFailureKeepsTheGameOpen()
         s.settings.noCrate = true;
         s.gameNumber = 42;
     });
+    // The game in play is kept before the disk fills up: only the settings meet the full disk.
+    f.main().run([](Game& g) { g.waitUntilKept(); });
     StoredSettings wanted{f.state().settings, 42};
     if (command == "defaultsButton")
         wanted.settings = Settings::defaults();

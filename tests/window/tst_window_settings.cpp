@@ -88,6 +88,12 @@ void SettingsWindowTest::saveCountsTheGameInProgress()
     f.main().saveSettings();
     QCOMPARE(readFile(f.dataFile("settings.dat")).right(2).toHex(), QByteArray("0600"));
     QCOMPARE(f.state().gameNumber, quint16(5));
+    // At the next start the game goes on, still unfinished and uncounted; once it is gone, the
+    // count the save made holds.
+    f.start();
+    QCOMPARE(f.state().moveCount, quint8(1));
+    QCOMPARE(f.state().gameNumber, quint16(5));
+    QVERIFY(QFile::remove(f.dataFile(GameInPlayFileName)));
     f.start();
     QCOMPARE(f.state().gameNumber, quint16(6));
 }
