@@ -4,7 +4,7 @@
 #include "engine/GameRandom.h"
 #include "engine/GameState.h"
 #include "engine/FileProblemLog.h"
-#include "engine/Sound.h"
+#include "engine/SoundEvents.h"
 #include "records/FileError.h"
 #include "records/DataFolder.h"
 #include "records/GameInPlayKeeper.h"
@@ -95,7 +95,7 @@ private:
     void resumeGameInPlay();
     // A game that is over leaves no file behind.
     void dropGameInPlay();
-    void loadHallOfFame();
+    void readHallOfFame();  // the list as it is on disk, for the game that starts
     void saveHallOfFame(const std::optional<HallOfFameEntry>& entry);
 
     GameHost& host_;

@@ -26,7 +26,7 @@ GameStatistics Game::statistics() const
     return {state_.gameNumber, state_.score, state_.moveCount, state_.holesOnBoard, state_.holesMade, state_.gameTime};
 }
 
-void Game::loadHallOfFame()
+void Game::readHallOfFame()
 {
     HallOfFame table = state_.hallOfFame;
     FileResult result;

@@ -8,7 +8,7 @@ constexpr int StartingLife = 10;
 
 void Game::newGame()
 {
-    loadHallOfFame();
+    readHallOfFame();
     state_.turn = 1;
     random_.seedFromClock();
     state_.holesOnBoard = 0;

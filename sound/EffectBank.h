@@ -20,7 +20,7 @@ class QAudioSink;
 // a new sound stops the one before. Each goes to the output in one piece, so that a sound
 // wakes the thread only a few times, and its stream is closed once it has been played. The
 // samples are read in place from the program's resources, so loading copies nothing. The
-// effects module's output (EffectsModule.cpp).
+// effects module's output (EffectModuleEntry.cpp).
 class EffectBank : public QObject, public EffectOutput {
     Q_OBJECT
 

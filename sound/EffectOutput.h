@@ -4,7 +4,7 @@
 
 // What the effects module (bimbula-effects.so, the part of the sound system that needs Qt
 // Multimedia) offers the game. The module is loaded only when the first effect is asked for,
-// so the audio stack stays out of the game's start (EffectModule).
+// so the audio stack stays out of the game's start (EffectModuleLoader).
 class EffectOutput {
 public:
     virtual ~EffectOutput() = default;

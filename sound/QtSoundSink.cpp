@@ -1,11 +1,11 @@
 #include "sound/QtSoundSink.h"
 
-#include "sound/EffectModule.h"
+#include "sound/EffectModuleLoader.h"
 
-QtSoundSink::QtSoundSink() : QtSoundSink(EffectModule::defaultFolders()) {}
+QtSoundSink::QtSoundSink() : QtSoundSink(EffectModuleLoader::defaultFolders()) {}
 
 QtSoundSink::QtSoundSink(QStringList moduleFolders)
-    : soundThread_(new QObject), effects_(new EffectModule(std::move(moduleFolders)))
+    : soundThread_(new QObject), effects_(new EffectModuleLoader(std::move(moduleFolders)))
 {
     thread_.setObjectName(QStringLiteral("sound"));
     soundThread_->moveToThread(&thread_);

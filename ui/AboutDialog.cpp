@@ -14,7 +14,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     for (QLabel* line : {ui_->copyrightLabel, ui_->versionLabel, ui_->madeWithLabel, ui_->soundToolsLabel1,
                          ui_->soundToolsLabel2, ui_->soundToolsLabel3, ui_->soundOwnerLabel, ui_->thanksLabel,
                          ui_->recommendLabel})
-        setTextColor(line, Qt::white);
+        setTextColour(line, Qt::white);
     WindowFrames::toolWindow(this);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

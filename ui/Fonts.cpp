@@ -16,7 +16,7 @@ void setPixelFont(QWidget* widget, int pixels, bool bold)
     widget->setFont(pixelFont(pixels, bold));
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
+void setTextColour(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -8,4 +8,4 @@ class QWidget;
 // which would make Qt restyle every window and slow the start.
 QFont pixelFont(int pixels, bool bold = false, const QString& family = QStringLiteral("Liberation Sans"));
 void setPixelFont(QWidget* widget, int pixels, bool bold = false);
-void setTextColor(QWidget* widget, const QColor& color);
+void setTextColour(QWidget* widget, const QColor& color);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-const QColor BorderColor(64, 64, 64);
+const QColor BorderColour(64, 64, 64);
 }
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
@@ -26,23 +26,23 @@ void Gauge::setProgress(int value) {
 
 int Gauge::progress() const { return value_; }
 
-void Gauge::setForeColor(const QColor& color) {
-    if (color == fore_)
+void Gauge::setBarColour(const QColor& colour) {
+    if (colour == bar_)
         return;
-    fore_ = color;
+    bar_ = colour;
     update();
 }
 
-QColor Gauge::foreColor() const { return fore_; }
+QColor Gauge::barColour() const { return bar_; }
 
-void Gauge::setBackColor(const QColor& color) {
-    if (color == back_)
+void Gauge::setBackColour(const QColor& colour) {
+    if (colour == back_)
         return;
-    back_ = color;
+    back_ = colour;
     update();
 }
 
-QColor Gauge::backColor() const { return back_; }
+QColor Gauge::backColour() const { return back_; }
 
 QSize Gauge::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
@@ -54,7 +54,7 @@ QSize Gauge::sizeHint() const {
 // part over the bar reads in the background colour and the rest in the bar colour.
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), BorderColor);
+    painter.fillRect(rect(), BorderColour);
 
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (inner.isEmpty())
@@ -62,11 +62,11 @@ void Gauge::paintEvent(QPaintEvent*) {
     const QRect bar(inner.left(), inner.top(), inner.width() * value_ / 100, inner.height());
     const QRect rest(bar.right() + 1, inner.top(), inner.width() - bar.width(), inner.height());
     painter.fillRect(rest, back_);
-    painter.fillRect(bar, fore_);
+    painter.fillRect(bar, bar_);
 
     const QString text = QString::number(value_) + QLatin1Char('%');
     painter.setClipRect(rest);
-    painter.setPen(fore_);
+    painter.setPen(bar_);
     painter.drawText(inner, Qt::AlignCenter, text);
     painter.setClipRect(bar);
     painter.setPen(back_);

@@ -8,8 +8,8 @@
 class Gauge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int progress READ progress WRITE setProgress)
-    Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
-    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(QColor barColour READ barColour WRITE setBarColour)
+    Q_PROPERTY(QColor backColour READ backColour WRITE setBackColour)
 
 public:
     explicit Gauge(QWidget* parent = nullptr);
@@ -17,11 +17,11 @@ public:
     void setProgress(int value);
     int progress() const;
 
-    void setForeColor(const QColor& color);
-    QColor foreColor() const;
+    void setBarColour(const QColor& colour);
+    QColor barColour() const;
 
-    void setBackColor(const QColor& color);
-    QColor backColor() const;
+    void setBackColour(const QColor& colour);
+    QColor backColour() const;
 
     QSize sizeHint() const override;
 
@@ -30,6 +30,6 @@ protected:
 
 private:
     int value_ = 0;
-    QColor fore_ = Qt::black;
+    QColor bar_ = Qt::black;
     QColor back_ = Qt::white;
 };

@@ -18,8 +18,8 @@ namespace {
 void setGauge(Gauge* gauge, const GaugeView& view)
 {
     gauge->setProgress(view.value);
-    gauge->setForeColor(QColor::fromRgb(view.bar));
-    gauge->setBackColor(QColor::fromRgb(view.back));
+    gauge->setBarColour(QColor::fromRgb(view.bar));
+    gauge->setBackColour(QColor::fromRgb(view.back));
 }
 
 void setText(QLabel* label, const QString& text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sound.h"
+#include "engine/SoundEvents.h"
 #include "records/Settings.h"
 
 #include <QDialog>

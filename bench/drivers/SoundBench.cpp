@@ -7,7 +7,7 @@
 //   sink:   making the game's QtSoundSink, then EffectPlayer::play on it
 #include "Timings.h"
 
-#include "engine/Sound.h"
+#include "engine/SoundEvents.h"
 #include "records/DataFolder.h"
 #include "sound/EffectNames.h"
 #include "sound/EffectPlayer.h"

@@ -287,7 +287,7 @@ void GameKeepingTest::noGameTheRulesCouldLeaveIsSetAside()
     }
     QCOMPARE(started->state().moveCount, quint8(0));
     QCOMPARE(problems, (QList<FileProblem>{{FileProblem::Step::Damaged, DataFile::GameInPlayFile,
-                                            starts.gameFile() + ".1", 0, 0}}));
+                                            starts.gameFile() + ".1", 0, 0, {}}}));
     QCOMPARE(readFile(starts.gameFile() + ".1"), bytes);
     QVERIFY(!QFileInfo::exists(starts.gameFile()));
 }

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 // What may stand at a data file's name instead of a file.
-enum class NotRegular { Fifo, Socket, Directory, LinkToFifo, LinkToDevice, LinkToDirectory, LinkToNothing };
+enum class NotRegular { Fifo, Socket, Directory, LinkToFifo, LinkToDevice, LinkToDirectory, DanglingLink };
 
 // Makes one at path while in scope. A FIFO is held open for reading and writing without
 // blocking, so a save that wrongly opened it would not block but leave its bytes, which check()
@@ -47,7 +47,7 @@ public:
             makeDirectory(target);
             link(target);
             break;
-        case NotRegular::LinkToNothing:
+        case NotRegular::DanglingLink:
             link(target);
             break;
         }
@@ -88,7 +88,7 @@ public:
             if (dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) != QStringList{"keep.txt"})
                 return QStringLiteral("the folder's contents changed");
         }
-        if (kind_ == NotRegular::LinkToNothing && QFileInfo::exists(linkTarget_))
+        if (kind_ == NotRegular::DanglingLink && QFileInfo::exists(linkTarget_))
             return QStringLiteral("the link's missing target was made");
         return {};
     }

@@ -29,7 +29,7 @@ void nonRegularRows()
     QTest::newRow("link to a FIFO") << NotRegular::LinkToFifo << NotRegularFile;
     QTest::newRow("link to a device") << NotRegular::LinkToDevice << NotRegularFile;
     QTest::newRow("link to a folder") << NotRegular::LinkToDirectory << EISDIR;
-    QTest::newRow("link to nothing") << NotRegular::LinkToNothing << LinkToNothing;
+    QTest::newRow("link to nothing") << NotRegular::DanglingLink << LinkToNothing;
 }
 
 // What a link holds, as written.
@@ -169,10 +169,10 @@ void NonRegularFilesTest::gameStartsAndPlaysBesideThem()
     if (!hall->failure().isEmpty() || !settings.failure().isEmpty())
         QSKIP(qPrintable(hall->failure() + settings.failure()));
     const auto steps = [&f] {
-        QList<std::pair<Step, DataFile>> steps;
+        QList<std::pair<Step, DataFile>> told;
         for (const FileProblem& problem : f.game.takeProblems())
-            steps << std::pair{problem.step, problem.file};
-        return steps;
+            told << std::pair{problem.step, problem.file};
+        return told;
     };
     using Told = QList<std::pair<Step, DataFile>>;
 

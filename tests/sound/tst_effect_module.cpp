@@ -1,7 +1,7 @@
 // Finding and loading the effects module, from folders laid out case by case. Without a sound
 // device a module that loads still gives no output, so what is checked is which file was
 // loaded; tst_sound_device plays through a module that is found.
-#include "sound/EffectModule.h"
+#include "sound/EffectModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,12 +16,12 @@ enum class Holds { Nothing, Module, Text, OtherLibrary };
 
 QString builtModule()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(EffectModule::fileName());
+    return QDir(QCoreApplication::applicationDirPath()).filePath(EffectModuleLoader::fileName());
 }
 
 bool fill(const QString& folder, Holds holds)
 {
-    const QString target = QDir(folder).filePath(EffectModule::fileName());
+    const QString target = QDir(folder).filePath(EffectModuleLoader::fileName());
     switch (holds) {
     case Holds::Nothing:
         return true;
@@ -58,14 +58,14 @@ private slots:
 
     void looksBesideTheExecutableFirst()
     {
-        const QStringList folders = EffectModule::defaultFolders();
+        const QStringList folders = EffectModuleLoader::defaultFolders();
         QCOMPARE(folders.size(), 2);
         QCOMPARE(folders[0], QCoreApplication::applicationDirPath());
         // The installed place is another folder, below the executable's parent.
         QVERIFY(folders[1] != folders[0]);
         QVERIFY2(folders[1].startsWith(QFileInfo(folders[0]).path() + '/'), qPrintable(folders[1]));
 
-        EffectModule module(folders);
+        EffectModuleLoader module(folders);
         module.output();
         QCOMPARE(module.loadedFrom(), builtModule());
     }
@@ -98,9 +98,9 @@ private slots:
             QVERIFY(QDir().mkpath(paths.last()));
             QVERIFY(fill(paths.last(), folders[i]));
         }
-        const QString expected = used < 0 ? QString() : QDir(paths[used]).filePath(EffectModule::fileName());
+        const QString expected = used < 0 ? QString() : QDir(paths[used]).filePath(EffectModuleLoader::fileName());
 
-        EffectModule module(paths);
+        EffectModuleLoader module(paths);
         QCOMPARE(module.loadedFrom(), QString());  // nothing happens before the first effect
         EffectOutput* output = module.output();
         QCOMPARE(module.loadedFrom(), expected);
@@ -109,7 +109,7 @@ private slots:
 
         // The first call decides: a module put in place later is not looked for.
         for (const QString& path : std::as_const(paths)) {
-            QFile::remove(QDir(path).filePath(EffectModule::fileName()));
+            QFile::remove(QDir(path).filePath(EffectModuleLoader::fileName()));
             QVERIFY(fill(path, Holds::Module));
         }
         QCOMPARE(module.output(), output);

@@ -1,6 +1,6 @@
 // The real Qt Multimedia sink, on whatever audio the machine has (in CI: none).
 // How fast it starts and takes a call is measured in bench/ (mode sink).
-#include "sound/EffectModule.h"
+#include "sound/EffectModuleLoader.h"
 #include "sound/EffectNames.h"
 #include "sound/EffectPlayer.h"
 #include "sound/QtSoundSink.h"
@@ -43,17 +43,17 @@ private slots:
     void loadsTheAudioStackOnTheFirstEffect()
     {
         const QString multimedia = QStringLiteral("libQt6Multimedia.so.%1").arg(QT_VERSION_STR);
-        QVERIFY(!mapped(EffectModule::fileName()));
+        QVERIFY(!mapped(EffectModuleLoader::fileName()));
         QVERIFY(!mapped(multimedia));
         {
             QtSoundSink idle;
         }  // going away, it finishes whatever it had started
-        QVERIFY(!mapped(EffectModule::fileName()));
+        QVERIFY(!mapped(EffectModuleLoader::fileName()));
         QVERIFY(!mapped(multimedia));
         QtSoundSink sink;
         EffectPlayer(sink).play("fx_step");
         // The loader maps the module before what it links: wait for both.
-        QTRY_VERIFY_WITH_TIMEOUT(mapped(EffectModule::fileName()) && mapped(multimedia), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(mapped(EffectModuleLoader::fileName()) && mapped(multimedia), 5000);
     }
 
     // Without the module, or with a file of its name that is not it, the sink is silent.
@@ -70,7 +70,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         if (!content.isNull()) {
-            QFile file(folder.filePath(EffectModule::fileName()));
+            QFile file(folder.filePath(EffectModuleLoader::fileName()));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }

@@ -1,7 +1,7 @@
 // The sink on a real sound server: a private PulseAudio with a silent output (a null sink),
 // whose monitor is recorded and compared with the effects. Skipped where PulseAudio or its
 // tools (pactl, parec) are not installed.
-#include "sound/EffectModule.h"
+#include "sound/EffectModuleLoader.h"
 #include "sound/EffectNames.h"
 #include "sound/EffectPlayer.h"
 #include "sound/QtSoundSink.h"

@@ -86,10 +86,10 @@ void TestGauge::repaintsOnlyOnRealChange_data() {
     QTest::newRow("same value") << QByteArray("progress") << QVariant(100) << false;
     QTest::newRow("value clipped to the same") << QByteArray("progress") << QVariant(250) << false;
     QTest::newRow("new value") << QByteArray("progress") << QVariant(99) << true;
-    QTest::newRow("same bar colour") << QByteArray("foreColor") << QVariant(QColor(Qt::black)) << false;
-    QTest::newRow("new bar colour") << QByteArray("foreColor") << QVariant(QColor(Qt::red)) << true;
-    QTest::newRow("same background") << QByteArray("backColor") << QVariant(QColor(Qt::white)) << false;
-    QTest::newRow("new background") << QByteArray("backColor") << QVariant(QColor(128, 0, 0)) << true;
+    QTest::newRow("same bar colour") << QByteArray("barColour") << QVariant(QColor(Qt::black)) << false;
+    QTest::newRow("new bar colour") << QByteArray("barColour") << QVariant(QColor(Qt::red)) << true;
+    QTest::newRow("same background") << QByteArray("backColour") << QVariant(QColor(Qt::white)) << false;
+    QTest::newRow("new background") << QByteArray("backColour") << QVariant(QColor(128, 0, 0)) << true;
 }
 
 // A window repaints every widget of it that asked for a repaint at once, so once a marker
@@ -128,8 +128,8 @@ void TestGauge::drawsBarAndSplitPercentage() {
     const QColor background(0, 0, 255);
     Gauge gauge;
     gauge.resize(102, 17);
-    gauge.setForeColor(bar);
-    gauge.setBackColor(background);
+    gauge.setBarColour(bar);
+    gauge.setBackColour(background);
     gauge.setProgress(50);
     const QImage image = gauge.grab().toImage();
 

@@ -406,8 +406,8 @@ void TestLayout::designedState_data() {
     row("MainWindow", "recordGauge", "progress", 0);
     row("MainWindow", "lifeGauge", "progress", 0);
     row("MainWindow", "freeCellsGauge", "progress", 75);
-    row("MainWindow", "freeCellsGauge", "foreColor", QColor(Qt::black));
-    row("MainWindow", "freeCellsGauge", "backColor", QColor(Qt::white));
+    row("MainWindow", "freeCellsGauge", "barColour", QColor(Qt::black));
+    row("MainWindow", "freeCellsGauge", "backColour", QColor(Qt::white));
     row("MainWindow", "redrawColourOrderAction", "text", "Színskála frissítése");
 
     row("HallOfFameWindow", "table", "editTriggers",

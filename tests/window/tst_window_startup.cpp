@@ -169,7 +169,7 @@ void StartupTest::blinkTimerRunsOnlyWhileLifeIsLow()
     QVERIFY(blink->isActive());  // 4
     blinkBox->setChecked(false);
     QVERIFY(!blink->isActive());
-    QCOMPARE(child<Gauge>(w, "lifeGauge")->backColor(), QColor(128, 0, 0));  // the warning colours stay steady
+    QCOMPARE(child<Gauge>(w, "lifeGauge")->backColour(), QColor(128, 0, 0));  // the warning colours stay steady
     blinkBox->setChecked(true);
     QVERIFY(blink->isActive());
     child<QToolButton>(w, "newGameButton")->click();  // a new game: life 10 again

@@ -75,14 +75,14 @@ QString overflow(QWidget* w)
             room = box.width();
         }
     } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-        auto* button = static_cast<QAbstractButton*>(w);
-        text = button->text();
+        auto* box = static_cast<QAbstractButton*>(w);
+        text = box->text();
         QStyleOptionButton option;
-        option.initFrom(button);
+        option.initFrom(box);
         option.text = text;
         const auto contents = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
         needed = fm.tightBoundingRect(withoutMnemonic(text)).width();
-        room = button->style()->subElementRect(contents, &option, button).width();
+        room = box->style()->subElementRect(contents, &option, box).width();
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         text = button->text();
         QStyleOptionButton option;
@@ -90,12 +90,12 @@ QString overflow(QWidget* w)
         option.text = text;
         needed = fm.horizontalAdvance(withoutMnemonic(text)) + iconRoom(button);
         room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    } else if (auto* button = qobject_cast<QToolButton*>(w)) {
-        text = button->text();
-        if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+    } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+        text = tool->text();
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return {};
-        needed = fm.horizontalAdvance(withoutMnemonic(text)) + iconRoom(button);
-        room = button->width() - 4;
+        needed = fm.horizontalAdvance(withoutMnemonic(text)) + iconRoom(tool);
+        room = tool->width() - 4;
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         text = group->title();
         needed = fm.horizontalAdvance(withoutMnemonic(text)) + 8;
@@ -369,7 +369,7 @@ void WordsTest::dialogsSpeakTheLanguage()
         f.windows->prize().showPrize(QIcon(), TenHolesGift);
     }
     shown << FileProblemText::message({FileProblem::Step::Incomplete, DataFile::HallOfFameFile,
-                                       QStringLiteral("/x/HISCORE.DAT"), 0, 1})
+                                       QStringLiteral("/x/HISCORE.DAT"), 0, 1, {}})
           << child<QLabel>(f.windows->about(), "versionLabel")->text();
     QCOMPARE(shown, texts);
 

@@ -13,7 +13,7 @@
 // not a library, or not ours leaves the game silent, and nothing is said about it.
 // Make it on the main thread (it installs the audio message filter there); then use it on
 // one thread, the one that plays the effects.
-class EffectModule {
+class EffectModuleLoader {
 public:
     // Where the game looks: beside its executable (run from a folder of its own, as in the
     // build folder), then where the install rules put the module, seen from the executable's
@@ -22,11 +22,11 @@ public:
     static QString fileName();
 
     // folders: where to look for fileName(), in order; the first one that loads is used.
-    explicit EffectModule(QStringList folders);
-    ~EffectModule();
+    explicit EffectModuleLoader(QStringList folders);
+    ~EffectModuleLoader();
 
-    EffectModule(const EffectModule&) = delete;
-    EffectModule& operator=(const EffectModule&) = delete;
+    EffectModuleLoader(const EffectModuleLoader&) = delete;
+    EffectModuleLoader& operator=(const EffectModuleLoader&) = delete;
 
     // The output; nullptr without a module or a sound device. Only the first call looks.
     EffectOutput* output();

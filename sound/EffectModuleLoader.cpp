@@ -1,4 +1,4 @@
-#include "sound/EffectModule.h"
+#include "sound/EffectModuleLoader.h"
 
 #include "sound/AudioMessageFilter.h"
 
@@ -7,27 +7,27 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-QStringList EffectModule::defaultFolders()
+QStringList EffectModuleLoader::defaultFolders()
 {
     const QString here = QCoreApplication::applicationDirPath();
     return {here, QDir::cleanPath(here + QStringLiteral("/" BIMBULA_EFFECT_MODULE_FROM_BIN))};
 }
 
-QString EffectModule::fileName()
+QString EffectModuleLoader::fileName()
 {
     return QStringLiteral(BIMBULA_EFFECT_MODULE);
 }
 
-EffectModule::EffectModule(QStringList folders) : folders_(std::move(folders))
+EffectModuleLoader::EffectModuleLoader(QStringList folders) : folders_(std::move(folders))
 {
     filterAudioMessages();
 }
 
 // The library itself stays loaded to the end: Qt Multimedia keeps threads and handlers of its
 // own once used.
-EffectModule::~EffectModule() = default;
+EffectModuleLoader::~EffectModuleLoader() = default;
 
-EffectOutput* EffectModule::output()
+EffectOutput* EffectModuleLoader::output()
 {
     if (looked_)
         return output_.get();

@@ -1,4 +1,4 @@
-#include "engine/Sound.h"
+#include "engine/SoundEvents.h"
 
 const SoundRule& soundRule(Sound sound)
 {
