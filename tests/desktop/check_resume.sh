@@ -6,6 +6,7 @@
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop or xwd is missing.
 set -uo pipefail
 game="${1:?usage: check_resume.sh GAME_EXECUTABLE}"
+title=$("$game" --version)
 for tool in Xvfb openbox xdotool xprop xwd; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -37,17 +38,22 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 game_window() {
     local id
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name '^Bimbula 3\.0$' 2>/dev/null | head -1)
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
         [ -n "$id" ] && { sleep 1; echo "$id"; return 0; }
         sleep 0.1
     done
     return 1
 }
 # The active window's pixels; the pointer stays off it, so nothing is hovered.
-picture() { # window file
+picture() { # window file: its pixels once two looks in a row agree, so a late repaint is waited for
     xdotool windowactivate --sync "$1" mousemove 0 0
-    sleep 0.5
-    xwd -silent -id "$1" >"$2"
+    rm -f "$work/look.xwd"
+    for _ in $(seq 40); do
+        sleep 0.25
+        xwd -silent -id "$1" >"$2"
+        cmp -s "$2" "$work/look.xwd" && return 0
+        cp "$2" "$work/look.xwd"
+    done
 }
 gone() { # pid
     for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
