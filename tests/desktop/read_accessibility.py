@@ -18,7 +18,7 @@ def check(condition, message):
 
 
 def find_game():
-    for _ in range(100):
+    for _ in range(300):  # 30 s: the bus starts slowly on a busy machine
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "bimbula":
                 for window in app:
