@@ -3,7 +3,49 @@
 #include "ui/Tile.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+
+namespace {
+
+// A face is the same for every cell with the same look and picture: drawn once, it is shared.
+struct FaceKey {
+    CellLook look;
+    qint64 picture;  // the icon's cache key; 0 for none
+    QSize size, iconSize;
+    qreal devicePixelRatio;
+    bool operator==(const FaceKey&) const = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.look), key.picture, key.size.width(), key.size.height(), key.devicePixelRatio);
+}
+
+}  // namespace
+
+void drawCellFace(QPainter& p, const QSize& size, CellLook look, const QIcon& picture, const QSize& iconSize)
+{
+    const QRect rect(QPoint(), size);
+    const QRectF tile = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool sunk = look == CellLook::Pressed || look == CellLook::Selected;
+
+    // The half-transparent bevel blends with the tile's own colour, not with what lies beneath.
+    p.fillRect(rect, sunk ? CellTile.sunkBottom : CellTile.raisedTop);
+    drawTile(p, tile, CellTile, sunk, look == CellLook::Hovered);
+
+    if (look == CellLook::Selected) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xf0, 0xb4, 0x10), 2));
+        p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    }
+
+    QRect target(QPoint((size.width() - iconSize.width()) / 2, (size.height() - iconSize.height()) / 2), iconSize);
+    if (sunk)
+        target.translate(1, 1);
+    picture.paint(&p, target);
+}
 
 BoardCell::BoardCell(Cell cell, QWidget* parent) : QAbstractButton(parent), cell_(cell)
 {
@@ -24,25 +66,30 @@ void BoardCell::setContent(const CellView& content)
     }
 }
 
+CellLook BoardCell::look() const
+{
+    if (isChecked())
+        return CellLook::Selected;
+    if (isDown())
+        return CellLook::Pressed;
+    return underMouse() && isEnabled() ? CellLook::Hovered : CellLook::Plain;
+}
+
+// Each face is drawn once for every device pixel ratio it is shown at; a repaint is one blit.
 void BoardCell::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const QRectF tile = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool sunk = isChecked() || isDown();
-
-    // The half-transparent bevel blends with the tile's own colour, not with what lies beneath.
-    p.fillRect(rect(), sunk ? CellTile.sunkBottom : CellTile.raisedTop);
-    drawTile(p, tile, CellTile, sunk, underMouse() && isEnabled());
-
-    if (isChecked()) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0xf0, 0xb4, 0x10), 2));
-        p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    static QHash<FaceKey, QPixmap> faces;
+    QPainter painter(this);
+    // The device painted on: the window's, or another one's when the cell is rendered there.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const QIcon picture = icon();
+    const FaceKey key{look(), picture.isNull() ? 0 : picture.cacheKey(), size(), iconSize(), ratio};
+    QPixmap& face = faces[key];
+    if (face.isNull()) {
+        face = QPixmap(size() * ratio);
+        face.setDevicePixelRatio(ratio);
+        QPainter facePainter(&face);
+        drawCellFace(facePainter, size(), key.look, picture, key.iconSize);
     }
-
-    const QSize size = iconSize();
-    QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    if (sunk)
-        target.translate(1, 1);
-    icon().paint(&p, target);
+    painter.drawPixmap(0, 0, face);
 }

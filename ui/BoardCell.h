@@ -4,8 +4,13 @@
 
 #include <QAbstractButton>
 
-// One cell of the board: a raised tile that shows its picture and stays sunk, with a gold
-// ring, while its ball is selected. Drawn by hand, so it looks the same in every style.
+enum class CellLook { Plain, Hovered, Pressed, Selected };
+
+// A cell's face: a raised tile with its picture; sunk while pressed; sunk with a gold ring
+// while its ball is selected. Drawn by hand, so it looks the same in every style.
+void drawCellFace(QPainter& painter, const QSize& size, CellLook look, const QIcon& picture, const QSize& iconSize);
+
+// One cell of the board, showing the face of its look.
 class BoardCell : public QAbstractButton {
     Q_OBJECT
 public:
@@ -15,6 +20,7 @@ public:
     // What the cell holds, for assistive technology; the name is made only when asked for.
     const CellView& content() const { return content_; }
     void setContent(const CellView& content);
+    CellLook look() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
