@@ -17,7 +17,6 @@ namespace {
 
 constexpr int ClockInterval = 1000;
 constexpr int BlinkInterval = 460;
-constexpr int GiftInterval = 2500;
 
 }  // namespace
 
@@ -103,6 +102,9 @@ void MainWindow::createTimers()
     clockTimer_ = timer("clockTimer", ClockInterval, &Game::tickClock);
     blinkTimer_ = timer("blinkTimer", BlinkInterval, &Game::tickBlink);
     giftTimer_ = timer("giftTimer", GiftInterval, &Game::tickGift);
+    // Armed for one beat at a time, and only while a gift can arrive (see renderGiftTimer).
+    giftTimer_->setSingleShot(true);
+    giftTimer_->setTimerType(Qt::PreciseTimer);
 }
 
 void MainWindow::connectCommands()
@@ -196,7 +198,7 @@ void MainWindow::startTimers()
 {
     timersStarted_ = true;
     clockTimer_->start();
-    giftTimer_->start();
+    giftBeat_.start();
     render();
 }
 
