@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QHash>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -52,9 +51,6 @@ BoardCell::BoardCell(Cell cell, QWidget* parent) : QAbstractButton(parent), cell
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
-    // The cell paints every pixel, so nothing beneath it is drawn first: the board's
-    // background picture is read only where a hole lets it show.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BoardCell::setContent(const CellView& content)
@@ -75,21 +71,20 @@ CellLook BoardCell::look() const
     return underMouse() && isEnabled() ? CellLook::Hovered : CellLook::Plain;
 }
 
-// Each face is drawn once for every device pixel ratio it is shown at; a repaint is one blit.
-void BoardCell::paintEvent(QPaintEvent*)
+const QPixmap& BoardCell::face(qreal devicePixelRatio) const
 {
     static QHash<FaceKey, QPixmap> faces;
-    QPainter painter(this);
-    // The device painted on: the window's, or another one's when the cell is rendered there.
-    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const QIcon picture = icon();
-    const FaceKey key{look(), picture.isNull() ? 0 : picture.cacheKey(), size(), iconSize(), ratio};
+    const FaceKey key{look(), picture.isNull() ? 0 : picture.cacheKey(), size(), iconSize(), devicePixelRatio};
     QPixmap& face = faces[key];
     if (face.isNull()) {
-        face = QPixmap(size() * ratio);
-        face.setDevicePixelRatio(ratio);
-        QPainter facePainter(&face);
-        drawCellFace(facePainter, size(), key.look, picture, key.iconSize);
+        face = QPixmap(size() * devicePixelRatio);
+        face.setDevicePixelRatio(devicePixelRatio);
+        QPainter painter(&face);
+        drawCellFace(painter, size(), key.look, picture, key.iconSize);
     }
-    painter.drawPixmap(0, 0, face);
+    return face;
 }
+
+// The board paints the faces, all cells in one go (BoardSurface).
+void BoardCell::paintEvent(QPaintEvent*) {}

@@ -10,7 +10,7 @@ enum class CellLook { Plain, Hovered, Pressed, Selected };
 // while its ball is selected. Drawn by hand, so it looks the same in every style.
 void drawCellFace(QPainter& painter, const QSize& size, CellLook look, const QIcon& picture, const QSize& iconSize);
 
-// One cell of the board, showing the face of its look.
+// One cell of the board: a button whose face the board paints (BoardSurface).
 class BoardCell : public QAbstractButton {
     Q_OBJECT
 public:
@@ -21,6 +21,9 @@ public:
     const CellView& content() const { return content_; }
     void setContent(const CellView& content);
     CellLook look() const;
+    // The face of its look and picture, drawn once for each device pixel ratio and shared by
+    // every cell that shows it.
+    const QPixmap& face(qreal devicePixelRatio) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
+#include "ui/BoardSurface.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_MainWindow.h"
@@ -44,7 +45,7 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     QPalette floor = ui_->board->palette();
     floor.setColor(QPalette::Window, QColor(0x2a, 0x28, 0x36));
     ui_->board->setPalette(floor);
-    ui_->board->setAutoFillBackground(true);
+    new BoardSurface(ui_->board);
 
     createBoard();
     createTimers();

@@ -1,12 +1,16 @@
-// A board cell covers its whole rectangle, so the board need not paint the background
-// picture beneath it: what lies under a cell never shows through, in any state, at 1× or 2×.
-// Its faces are drawn once and shared; whatever a cell went through before, it shows the face
-// its state calls for, drawn as that look is drawn.
+// The board paints its cells' faces in one go. It covers every pixel, so nothing beneath it
+// is drawn first: a cell in any state, a hole (the floor) and the strip beyond the last cells
+// never show what lies under the board, at 1×, 1.5× or 2×. Each face is drawn once and shared;
+// whatever a cell went through before, the board shows the face its state calls for, drawn
+// as that look is drawn.
 
 #include <QPainter>
 #include <QtTest>
 
 #include "ui/BoardCell.h"
+#include "ui/BoardSurface.h"
+
+#include <array>
 
 Q_DECLARE_METATYPE(CellLook)
 
@@ -14,15 +18,6 @@ namespace {
 
 const QSize CellSize(36, 32);
 const QSize PictureSize(24, 25);
-
-QImage renderOver(BoardCell& cell, qreal scale, QColor beneath)
-{
-    QImage image(cell.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(beneath);
-    cell.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 QIcon ballPicture(qreal scale)
 {
@@ -53,45 +48,74 @@ QImage drawnDirectly(CellLook look, const QIcon& picture, qreal scale)
     return image;
 }
 
+// Two rows of two cells, the last one a hole, with a strip to spare on the right.
+struct SmallBoard {
+    QWidget board;
+    std::array<BoardCell*, 4> cells{};
+
+    SmallBoard()
+    {
+        board.resize(2 * CellSize.width() + 1, 2 * CellSize.height());
+        QPalette floor = board.palette();
+        floor.setColor(QPalette::Window, QColor(0x2a, 0x28, 0x36));
+        board.setPalette(floor);
+        new BoardSurface(&board);
+        for (int i = 0; i < 4; ++i) {
+            cells[i] = new BoardCell(Cell{i % 2 + 1, i / 2 + 1}, &board);
+            cells[i]->setGeometry(QRect(QPoint(i % 2 * CellSize.width(), i / 2 * CellSize.height()), CellSize));
+            cells[i]->setIconSize(PictureSize);
+        }
+        cells[3]->hide();
+    }
+
+    QImage render(qreal scale, QColor beneath)
+    {
+        QImage image(board.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(beneath);
+        board.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+};
+
 }  // namespace
 
 class TestBoardCell : public QObject {
     Q_OBJECT
 
 private slots:
-    void paintsEveryPixel_data()
+    void boardPaintsEveryPixel_data()
     {
         QTest::addColumn<CellLook>("look");
-        QTest::addColumn<bool>("withPicture");
         QTest::addColumn<qreal>("scale");
         for (const qreal scale : {1.0, 1.5, 2.0}) {
             const QByteArray at = " at " + QByteArray::number(scale) + "x";
-            QTest::newRow("free cell" + at) << CellLook::Plain << false << scale;
-            QTest::newRow("ball" + at) << CellLook::Plain << true << scale;
-            QTest::newRow("selected ball" + at) << CellLook::Selected << true << scale;
-            QTest::newRow("pressed" + at) << CellLook::Pressed << true << scale;
+            QTest::newRow("plain" + at) << CellLook::Plain << scale;
+            QTest::newRow("hovered" + at) << CellLook::Hovered << scale;
+            QTest::newRow("selected" + at) << CellLook::Selected << scale;
+            QTest::newRow("pressed" + at) << CellLook::Pressed << scale;
         }
     }
 
-    void paintsEveryPixel()
+    void boardPaintsEveryPixel()
     {
         QFETCH(CellLook, look);
-        QFETCH(bool, withPicture);
         QFETCH(qreal, scale);
-        BoardCell cell(Cell{3, 4});
-        cell.resize(CellSize);
-        cell.setIconSize(PictureSize);
-        if (withPicture)
-            cell.setIcon(ballPicture(scale));
-        putInto(cell, look);
+        SmallBoard small;
+        small.cells[0]->setIcon(ballPicture(scale));
+        putInto(*small.cells[0], look);
+        putInto(*small.cells[1], look);
 
-        QVERIFY(cell.testAttribute(Qt::WA_OpaquePaintEvent));
-        const QImage overRed = renderOver(cell, scale, Qt::red);
-        const QImage overBlue = renderOver(cell, scale, Qt::blue);
+        QVERIFY(small.board.testAttribute(Qt::WA_OpaquePaintEvent));
+        const QImage overRed = small.render(scale, Qt::red);
+        const QImage overBlue = small.render(scale, Qt::blue);
         for (int y = 0; y < overRed.height(); ++y)
             for (int x = 0; x < overRed.width(); ++x)
                 if (overRed.pixel(x, y) != overBlue.pixel(x, y))
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 shows what lies beneath").arg(x).arg(y)));
+        // The hole shows the floor.
+        const QPoint inHole = small.cells[3]->geometry().center() * scale;
+        QCOMPARE(QColor(overRed.pixel(inHole)), QColor(0x2a, 0x28, 0x36));
     }
 
     // One cell walks through every look, with and without a picture, at each scale, so a face
@@ -103,9 +127,8 @@ private slots:
         for (const qreal scale : {1.0, 1.5, 2.0}) {
             const QIcon ball = ballPicture(scale);
             for (const QIcon& picture : {QIcon(), ball}) {
-                BoardCell cell(Cell{5, 6});
-                cell.resize(CellSize);
-                cell.setIconSize(PictureSize);
+                SmallBoard small;
+                BoardCell& cell = *small.cells[1];
                 cell.setIcon(picture);
                 for (const CellLook look : looks) {
                     putInto(cell, look);
@@ -114,7 +137,10 @@ private slots:
                                              .arg(picture.isNull() ? "no" : "a")
                                              .arg(scale);
                     QVERIFY2(cell.look() == look, qPrintable(what));
-                    QVERIFY2(renderOver(cell, scale, Qt::red) == drawnDirectly(look, picture, scale), qPrintable(what));
+                    const QImage shown = small.render(scale, Qt::red).copy(QRect(cell.pos() * scale, CellSize * scale));
+                    QImage expected = drawnDirectly(look, picture, scale);
+                    expected.setDevicePixelRatio(1);
+                    QVERIFY2(shown == expected, qPrintable(what));
                 }
             }
         }
