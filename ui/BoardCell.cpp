@@ -8,40 +8,49 @@
 
 namespace {
 
-// A face is the same for every cell with the same look and picture: drawn once, it is shared.
-struct FaceKey {
+// A tile is the same for every cell with the same look: drawn once, it is shared.
+struct TileKey {
     CellLook look;
-    qint64 picture;  // the icon's cache key; 0 for none
-    QSize size, iconSize;
+    QSize size;
     qreal devicePixelRatio;
-    bool operator==(const FaceKey&) const = default;
+    bool operator==(const TileKey&) const = default;
 };
 
-size_t qHash(const FaceKey& key, size_t seed = 0)
+size_t qHash(const TileKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, int(key.look), key.picture, key.size.width(), key.size.height(), key.devicePixelRatio);
+    return qHashMulti(seed, int(key.look), key.size.width(), key.size.height(), key.devicePixelRatio);
+}
+
+bool sunk(CellLook look)
+{
+    return look == CellLook::Pressed || look == CellLook::Selected;
 }
 
 }  // namespace
 
-void drawCellFace(QPainter& p, const QSize& size, CellLook look, const QIcon& picture, const QSize& iconSize)
+void drawCellTile(QPainter& p, const QSize& size, CellLook look)
 {
     const QRect rect(QPoint(), size);
     const QRectF tile = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool sunk = look == CellLook::Pressed || look == CellLook::Selected;
 
     // The half-transparent bevel blends with the tile's own colour, not with what lies beneath.
-    p.fillRect(rect, sunk ? CellTile.sunkBottom : CellTile.raisedTop);
-    drawTile(p, tile, CellTile, sunk, look == CellLook::Hovered);
+    p.fillRect(rect, sunk(look) ? CellTile.sunkBottom : CellTile.raisedTop);
+    drawTile(p, tile, CellTile, sunk(look), look == CellLook::Hovered);
 
     if (look == CellLook::Selected) {
+        p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(0xf0, 0xb4, 0x10), 2));
         p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+        p.restore();
     }
+}
 
-    QRect target(QPoint((size.width() - iconSize.width()) / 2, (size.height() - iconSize.height()) / 2), iconSize);
-    if (sunk)
+void drawCellPicture(QPainter& p, const QRect& cell, CellLook look, const QIcon& picture, const QSize& iconSize)
+{
+    QRect target(cell.topLeft() + QPoint((cell.width() - iconSize.width()) / 2, (cell.height() - iconSize.height()) / 2),
+                 iconSize);
+    if (sunk(look))
         target.translate(1, 1);
     picture.paint(&p, target);
 }
@@ -71,19 +80,20 @@ CellLook BoardCell::look() const
     return underMouse() && isEnabled() ? CellLook::Hovered : CellLook::Plain;
 }
 
-const QPixmap& BoardCell::face(qreal devicePixelRatio) const
+void BoardCell::paintFace(QPainter& painter, qreal devicePixelRatio) const
 {
-    static QHash<FaceKey, QPixmap> faces;
-    const QIcon picture = icon();
-    const FaceKey key{look(), picture.isNull() ? 0 : picture.cacheKey(), size(), iconSize(), devicePixelRatio};
-    QPixmap& face = faces[key];
-    if (face.isNull()) {
-        face = QPixmap(size() * devicePixelRatio);
-        face.setDevicePixelRatio(devicePixelRatio);
-        QPainter painter(&face);
-        drawCellFace(painter, size(), key.look, picture, key.iconSize);
+    static QHash<TileKey, QPixmap> tiles;
+    const TileKey key{look(), size(), devicePixelRatio};
+    QPixmap& tile = tiles[key];
+    if (tile.isNull()) {
+        tile = QPixmap(size() * devicePixelRatio);
+        tile.setDevicePixelRatio(devicePixelRatio);
+        QPainter tilePainter(&tile);
+        drawCellTile(tilePainter, size(), key.look);
     }
-    return face;
+    painter.drawPixmap(pos(), tile);
+    if (!icon().isNull())
+        drawCellPicture(painter, geometry(), key.look, icon(), iconSize());
 }
 
 // The board paints the faces, all cells in one go (BoardSurface).

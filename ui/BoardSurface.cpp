@@ -39,7 +39,7 @@ void BoardSurface::paint(const QRegion& region)
         if (cell->isHidden())
             painter.fillRect(place, floor);
         else
-            painter.drawPixmap(place.topLeft(), cell->face(ratio));
+            cell->paintFace(painter, ratio);
     }
     for (const QRect& beyond : QRegion(board_->rect()) - cells)
         painter.fillRect(beyond, floor);

@@ -1,8 +1,8 @@
 // The board paints its cells' faces in one go. It covers every pixel, so nothing beneath it
 // is drawn first: a cell in any state, a hole (the floor) and the strip beyond the last cells
-// never show what lies under the board, at 1×, 1.5× or 2×. Each face is drawn once and shared;
-// whatever a cell went through before, the board shows the face its state calls for, drawn
-// as that look is drawn.
+// never show what lies under the board. Each tile is drawn once and shared; whatever a cell
+// went through before, the board shows the face its state calls for, drawn as that look is
+// drawn. Run at 1×, 1.5× and 2× (QT_SCALE_FACTOR), the scale the board is shown at.
 
 #include <QPainter>
 #include <QtTest>
@@ -44,7 +44,8 @@ QImage drawnDirectly(CellLook look, const QIcon& picture, qreal scale)
     QImage image(CellSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
-    drawCellFace(painter, CellSize, look, picture, PictureSize);
+    drawCellTile(painter, CellSize, look);
+    drawCellPicture(painter, QRect(QPoint(), CellSize), look, picture, PictureSize);
     return image;
 }
 
@@ -87,21 +88,17 @@ private slots:
     void boardPaintsEveryPixel_data()
     {
         QTest::addColumn<CellLook>("look");
-        QTest::addColumn<qreal>("scale");
-        for (const qreal scale : {1.0, 1.5, 2.0}) {
-            const QByteArray at = " at " + QByteArray::number(scale) + "x";
-            QTest::newRow("plain" + at) << CellLook::Plain << scale;
-            QTest::newRow("hovered" + at) << CellLook::Hovered << scale;
-            QTest::newRow("selected" + at) << CellLook::Selected << scale;
-            QTest::newRow("pressed" + at) << CellLook::Pressed << scale;
-        }
+        QTest::newRow("plain") << CellLook::Plain;
+        QTest::newRow("hovered") << CellLook::Hovered;
+        QTest::newRow("selected") << CellLook::Selected;
+        QTest::newRow("pressed") << CellLook::Pressed;
     }
 
     void boardPaintsEveryPixel()
     {
         QFETCH(CellLook, look);
-        QFETCH(qreal, scale);
         SmallBoard small;
+        const qreal scale = small.board.devicePixelRatioF();
         small.cells[0]->setIcon(ballPicture(scale));
         putInto(*small.cells[0], look);
         putInto(*small.cells[1], look);
@@ -124,24 +121,20 @@ private slots:
     {
         const CellLook looks[] = {CellLook::Plain, CellLook::Hovered, CellLook::Pressed, CellLook::Selected,
                                   CellLook::Hovered, CellLook::Plain};
-        for (const qreal scale : {1.0, 1.5, 2.0}) {
-            const QIcon ball = ballPicture(scale);
-            for (const QIcon& picture : {QIcon(), ball}) {
-                SmallBoard small;
-                BoardCell& cell = *small.cells[1];
-                cell.setIcon(picture);
-                for (const CellLook look : looks) {
-                    putInto(cell, look);
-                    const QString what = QStringLiteral("look %1, %2 picture, at %3x")
-                                             .arg(int(look))
-                                             .arg(picture.isNull() ? "no" : "a")
-                                             .arg(scale);
-                    QVERIFY2(cell.look() == look, qPrintable(what));
-                    const QImage shown = small.render(scale, Qt::red).copy(QRect(cell.pos() * scale, CellSize * scale));
-                    QImage expected = drawnDirectly(look, picture, scale);
-                    expected.setDevicePixelRatio(1);
-                    QVERIFY2(shown == expected, qPrintable(what));
-                }
+        const qreal scale = qApp->devicePixelRatio();
+        const QIcon ball = ballPicture(scale);
+        for (const QIcon& picture : {QIcon(), ball}) {
+            SmallBoard small;
+            BoardCell& cell = *small.cells[1];
+            cell.setIcon(picture);
+            for (const CellLook look : looks) {
+                putInto(cell, look);
+                const QString what = QStringLiteral("look %1, %2 picture").arg(int(look)).arg(picture.isNull() ? "no" : "a");
+                QVERIFY2(cell.look() == look, qPrintable(what));
+                const QImage shown = small.render(scale, Qt::red).copy(QRect(cell.pos() * scale, CellSize * scale));
+                QImage expected = drawnDirectly(look, picture, scale);
+                expected.setDevicePixelRatio(1);
+                QVERIFY2(shown == expected, qPrintable(what));
             }
         }
     }
