@@ -170,7 +170,7 @@ void DirectPaint::hide()
 void DirectPaint::put(const QRect& area)
 {
 #if BIMBULA_X11
-    constexpr int PieceBytes = 16 * 1024;
+    constexpr int PieceBytes = 64 * 1024;
     const qreal ratio = widget_->devicePixelRatioF();
     const QRect pixels = devicePixels(area & widget_->rect(), ratio);
     if (pixels.isEmpty())
