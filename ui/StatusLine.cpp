@@ -110,7 +110,9 @@ void StatusLine::paintEvent(QPaintEvent* event)
 void StatusLine::draw(QPainter& painter, const QRegion& region)
 {
     painter.fillRect(region.boundingRect(), palette().window());
-    drawFrame(&painter);
+    // A clock's tick repaints digits well inside the frame.
+    if (!contentsRect().contains(region.boundingRect()))
+        drawFrame(&painter);
     const QRect area = textArea();
     painter.setClipRect(area);
     painter.setFont(font());
