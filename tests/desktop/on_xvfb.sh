@@ -8,4 +8,6 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$wor
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb "$@"
+# No session bus either: the tests need none, and without an address libdbus would try to
+# start one for Qt's accessibility bridge (a leak AddressSanitizer reports).
+DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$@"
