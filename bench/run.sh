@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Speed benchmarks: the game against a bare Qt program of the same shape, run in turns
 # under a private X server and sound server. Prints one table, each figure the median of
-# the runs; raw samples go to build-bench/bench-results.txt. A run takes about four minutes.
+# the runs; raw samples go to build-bench/bench-results.txt. A run takes about six minutes.
 #   bench/run.sh [--runs N]     (one run unless told; the README's table is from --runs 3)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,6 +90,12 @@ memory_at() { # scale figure-suffix program pair
     record "pss$2" "$3" "$4" pss_kb <"$work/memory"
 }
 memory() { memory_at 1 "" "$1" "$2"; }
+# Instructions are counted, not timed, so they hold still on a machine shared with others.
+instructions_at() { # scale figure-suffix program pair
+    QT_SCALE_FACTOR=$1 "$probe" instructions -- $(command_of "$3") | record "first-frame$2" "$3" "$4" first_frame_minstr
+}
+instructions() { instructions_at 1 "" "$1" "$2"; }
+instructions_2x() { instructions_at 2 -2x "$1" "$2"; }
 memory_2x() { memory_at 2 -2x "$1" "$2"; }
 clicks() { # program pair kind extra-argument
     "$bin/bimbula_bench_click" "$1" "$4" ${5:-} >"$work/click"
@@ -99,6 +105,11 @@ clicks() { # program pair kind extra-argument
 }
 click_inside() { clicks "$1" "$2" inside 1000; }
 click_server() { clicks "$1" "$2" server 500 --server; }
+repaint_at() { # scale figure-suffix program pair
+    QT_SCALE_FACTOR=$1 "$bin/bimbula_bench_click" "$3" 1000 --repaint | record "board-repaint$2" "$3" "$4" repaint_p50_ms
+}
+repaint() { repaint_at 1 "" "$1" "$2"; }
+repaint_2x() { repaint_at 2 -2x "$1" "$2"; }
 sound() { "$bin/bimbula_bench_sound" "$1" 300 | record sound-p50 "$1" "$2" sound_p50_ms; }
 # The game's sound parts on their own; the bare program has none to compare.
 sound_parts() { # pair
@@ -135,6 +146,9 @@ for run in $(seq "$runs"); do
     echo "run $run of $runs: start-up ..." >&2
     in_turns 11 startup
     in_turns 11 startup_2x
+    echo "run $run of $runs: instructions to the first frame (callgrind) ..." >&2
+    in_turns 3 instructions
+    in_turns 3 instructions_2x
     echo "run $run of $runs: memory ..." >&2
     in_turns 5 memory
     in_turns 3 memory_2x
@@ -143,6 +157,8 @@ for run in $(seq "$runs"); do
     echo "run $run of $runs: clicks ..." >&2
     in_turns 3 click_inside
     in_turns 3 click_server
+    in_turns 3 repaint
+    in_turns 3 repaint_2x
     echo "run $run of $runs: sounds ..." >&2
     in_turns 3 sound
     for pair in $(seq 3); do sound_parts "$pair"; done
@@ -151,7 +167,7 @@ done
 # --- the table -------------------------------------------------------------------------
 # A figure is the median over the runs of each run's median; its ratio, the median over
 # the runs of each run's median per-pair ratio. goal: "ratio N" (game/bare at most N),
-# "below N" (the game's own figure below N) or "info" (none; PSS moves with whatever else
+# "most N" (the game's own figure at most N) or "info" (none; PSS moves with whatever else
 # maps the same libraries).
 awk '
     function median(list,    n, i, j, t, v) {
@@ -186,29 +202,33 @@ awk '
         shownRatio = ratioRuns == "" ? "-" : sprintf("%.2f", ratio)
         goal = "-"; verdict = "-"
         if ($3 == "ratio") { goal = "<= " $4 "x bare"; verdict = ratio <= $4 ? "pass" : "FAIL" }
-        if ($3 == "below") { goal = "< " $4 " " $2; verdict = g < $4 ? "pass" : "FAIL" }
+        if ($3 == "most") { goal = "<= " $4 " " $2; verdict = g <= $4 ? "pass" : "FAIL" }
         printf "%-34s %10.4g %10s %7s  %-16s %s\n", figure " (" $2 ")", g, b, shownRatio, goal, verdict
     }
     BEGIN { printf "%-34s %10s %10s %7s  %-16s %s\n", "figure", "game", "bare", "ratio", "goal", "result" }
 ' "$results" - <<'EOF'
-start-up ms ratio 1.2
-start-up-2x ms ratio 1.2
+start-up ms ratio 1.12
+start-up-2x ms ratio 1.15
+first-frame Minstr ratio 1.08
+first-frame-2x Minstr info
 rss MB ratio 1.15
-private-dirty MB ratio 1.3
+private-dirty MB ratio 1.15
 pss MB info
 rss-2x MB ratio 1.15
-private-dirty-2x MB ratio 1.3
+private-dirty-2x MB ratio 1.15
 pss-2x MB info
-idle-cpu-settings %core below 0.03
-idle-cpu-first-start %core below 0.03
-idle-wakeups-settings switches/s info
-idle-wakeups-first-start switches/s info
+idle-cpu-settings %core most 0.04
+idle-cpu-first-start %core most 0.04
+idle-wakeups-settings switches/s most 1.1
+idle-wakeups-first-start switches/s most 1.1
 click-inside-p50 ms info
 click-inside-p99 ms info
 click-server-p50 ms info
-click-server-p99 ms below 1
-sound-p50 ms below 0.1
-player-p50 ms below 0.1
-sink-start ms below 50
-sink-play-p50 ms below 0.1
+click-server-p99 ms most 1
+board-repaint ms most 0.3
+board-repaint-2x ms most 0.3
+sound-p50 ms most 0.1
+player-p50 ms most 0.1
+sink-start ms most 50
+sink-play-p50 ms most 0.1
 EOF

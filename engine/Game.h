@@ -40,6 +40,8 @@ public:
     void tickClock();
     void tickBlink();
     void tickGift();
+    // Whether a gift tick now would bring a gift: the countdown has run out and a cell is free.
+    bool giftCanArrive() const;
     // The life meter's colours follow its value again (the warning colours below 6).
     void updateLifeColours();
 

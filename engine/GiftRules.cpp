@@ -12,12 +12,15 @@ int Game::countFreeCells() const
     return state_.board.count(EmptyCell);
 }
 
+// With no free cell the gift waits for the first tick after one is free again.
+bool Game::giftCanArrive() const
+{
+    return state_.giftCountdown < 1 && countFreeCells() > 0;
+}
+
 void Game::tickGift()
 {
-    if (state_.giftCountdown >= 1)
-        return;
-    // With no free cell the gift waits for the first tick after one is free again.
-    if (countFreeCells() == 0)
+    if (!giftCanArrive())
         return;
 
     Cell cell;

@@ -9,7 +9,7 @@ BIMBULA_PACKAGES=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-qpa-plugins
     qt6-l10n-tools qt6-translations-l10n
-    libgl-dev fonts-liberation
+    libgl-dev libxcb1-dev fonts-liberation
 )
 
 bimbula_install_missing() {

@@ -8,7 +8,7 @@ BoardCursor::BoardCursor(QWidget* board) : QWidget(board), board_(board)
     setObjectName(QStringLiteral("boardCursor"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(board->rect());
+    setGeometry(cellRect(cell_));
     setVisible(board->hasFocus());
     board->installEventFilter(this);
 }
@@ -17,9 +17,8 @@ void BoardCursor::setCell(Cell cell)
 {
     if (cell == cell_)
         return;
-    update(cellRect(cell_));
     cell_ = cell;
-    update(cellRect(cell_));
+    setGeometry(cellRect(cell_));
     emit moved(cell_);
 }
 
@@ -73,7 +72,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event)
         hide();
         break;
     case QEvent::Resize:
-        setGeometry(board_->rect());
+        setGeometry(cellRect(cell_));
         break;
     default:
         break;
@@ -86,7 +85,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event)
 void BoardCursor::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRectF frame = QRectF(cellRect(cell_)).adjusted(2, 2, -2, -2);
+    const QRectF frame = QRectF(rect()).adjusted(2, 2, -2, -2);
     p.setPen(QPen(QColor(0x10, 0x18, 0x40), 4));
     p.drawRect(frame);
     p.setPen(QPen(QColor(0x38, 0xd0, 0xff), 2));

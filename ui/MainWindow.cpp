@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
+#include "ui/BoardSurface.h"
 #include "ui/FileProblemText.h"
 #include "ui/Version.h"
 #include "ui/Fonts.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int ClockInterval = 1000;
 constexpr int BlinkInterval = 460;
-constexpr int GiftInterval = 2500;
 
 // The game's keys work from every window of the game, but Qt lets them through also over a
 // modal dialog while a popup (a text box's context menu) is open: they would then play on in
@@ -59,7 +59,7 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     QPalette floor = ui_->board->palette();
     floor.setColor(QPalette::Window, QColor(0x2a, 0x28, 0x36));
     ui_->board->setPalette(floor);
-    ui_->board->setAutoFillBackground(true);
+    new BoardSurface(ui_->board);
 
     createBoard();
     createTimers();
@@ -117,6 +117,9 @@ void MainWindow::createTimers()
     clockTimer_ = timer("clockTimer", ClockInterval, &Game::tickClock);
     blinkTimer_ = timer("blinkTimer", BlinkInterval, &Game::tickBlink);
     giftTimer_ = timer("giftTimer", GiftInterval, &Game::tickGift);
+    // Armed for one beat at a time, and only while a gift can arrive (see renderGiftTimer).
+    giftTimer_->setSingleShot(true);
+    giftTimer_->setTimerType(Qt::PreciseTimer);
 }
 
 void MainWindow::connectCommands()
@@ -213,7 +216,7 @@ void MainWindow::startTimers()
 {
     timersStarted_ = true;
     clockTimer_->start();
-    giftTimer_->start();
+    giftBeat_.start();
     render();
 }
 

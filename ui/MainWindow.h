@@ -4,6 +4,7 @@
 #include "engine/GameView.h"
 #include "ui/Pictures.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -70,6 +71,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int GiftInterval = 2500;  // ms
+
     void createBoard();
     void createTimers();
     void connectCommands();
@@ -83,6 +86,7 @@ private:
     void renderColourOrder(const GameView& view);
     void renderBlinkTimer(const GameView& view);
     static QString statusText(const StatusReading& reading);
+    void renderGiftTimer();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     Game game_;
@@ -92,6 +96,7 @@ private:
     QTimer* clockTimer_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
     QTimer* giftTimer_ = nullptr;
+    QElapsedTimer giftBeat_;  // since the timers started: the gift ticks fall on its 2.5-s beat
     QMenu* colourOrderMenu_ = nullptr;
     int runningCommands_ = 0;
     bool timersStarted_ = false;

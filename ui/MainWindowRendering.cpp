@@ -51,6 +51,7 @@ void MainWindow::render()
     if (!shown_ || shown_->colourOrder != view.colourOrder)
         renderColourOrder(view);
     renderBlinkTimer(view);
+    renderGiftTimer();
     // The mask is the holes, none when there are none (an empty mask would show it all).
     ui_->background->setVisible(view.background && !ui_->background->mask().isEmpty());
     ui_->statusLine->setVisible(view.statusLine);
@@ -178,4 +179,19 @@ void MainWindow::renderBlinkTimer(const GameView& view)
         blinkTimer_->start();
     else
         blinkTimer_->stop();
+}
+
+// The gift timer ticks every 2.5 s, but a tick brings a gift only once the countdown has run
+// out: until then it sleeps, so an idle game wakes only for the clock. It wakes on the beat it
+// has kept since the timers started, so a gift comes at the very tick it would have come at
+// had the timer never stopped.
+void MainWindow::renderGiftTimer()
+{
+    const bool wanted = timersStarted_ && game_.giftCanArrive();
+    if (giftTimer_->isActive() == wanted)
+        return;
+    if (wanted)
+        giftTimer_->start(GiftInterval - int(giftBeat_.elapsed() % GiftInterval));
+    else
+        giftTimer_->stop();
 }

@@ -26,7 +26,8 @@ QStringList splitRuns(const QString& text)
 
 }  // namespace
 
-StatusLine::StatusLine(QWidget* parent) : QFrame(parent)
+StatusLine::StatusLine(QWidget* parent)
+    : QFrame(parent), direct_(this, [this](QPainter& painter, const QRect& area) { draw(painter, area); })
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // It paints its whole face, so a change does not repaint the window beneath it.
@@ -83,8 +84,11 @@ void StatusLine::layOut(bool all)
     for (qsizetype i = runs.size(); i < runs_.size(); ++i)
         dirty += box(runs_[i].x, runs_[i].width);
     runs_ = std::move(runs);
-    // The two clocks change apart; the text between them stays as it is.
-    update(all ? QRegion(rect()) : dirty);
+    // The two clocks change apart; the text between them stays as it is. It changes every
+    // second while the game waits: it goes straight to the screen, where it can.
+    const QRegion changed = all ? QRegion(rect()) : dirty;
+    if (!direct_.paint(changed))
+        update(changed);
 }
 
 void StatusLine::changeEvent(QEvent* event)
@@ -96,17 +100,26 @@ void StatusLine::changeEvent(QEvent* event)
 
 void StatusLine::paintEvent(QPaintEvent* event)
 {
-    {
-        QPainter background(this);
-        background.fillRect(event->rect(), palette().window());
-    }
-    QFrame::paintEvent(event);
+    // Hidden beneath its own window, it would only fill memory the X server never reads.
+    if (direct_.onScreen())
+        return;
     QPainter painter(this);
+    draw(painter, event->region());
+}
+
+void StatusLine::draw(QPainter& painter, const QRegion& region)
+{
+    painter.fillRect(region.boundingRect(), palette().window());
+    // A clock's tick repaints digits well inside the frame.
+    if (!contentsRect().contains(region.boundingRect()))
+        drawFrame(&painter);
     const QRect area = textArea();
     painter.setClipRect(area);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
     const qreal top = area.y() + (area.height() - fontMetrics().height()) / 2.0;
     for (const Run& run : runs_) {
-        if (event->region().intersects(QRectF(area.x() + run.x, area.y(), run.width, area.height()).toAlignedRect()))
+        if (region.intersects(QRectF(area.x() + run.x, area.y(), run.width, area.height()).toAlignedRect()))
             painter.drawStaticText(QPointF(area.x() + run.x, top), run.layout);
     }
 }

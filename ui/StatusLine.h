@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DirectPaint.h"
+
 #include <QFrame>
 #include <QList>
 #include <QStaticText>
@@ -30,7 +32,9 @@ private:
 
     QRect textArea() const;
     void layOut(bool all);
+    void draw(QPainter& painter, const QRegion& region);
 
     QString text_;
     QList<Run> runs_;
+    DirectPaint direct_;
 };

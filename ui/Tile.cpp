@@ -28,15 +28,18 @@ void drawTile(QPainter& painter, const QRectF& tile, const TileLook& look, bool 
     }
     painter.fillRect(tile, face);
 
-    // Light above and left, dark below and right; the other way round when sunk.
+    // Light above and left, dark below and right; the other way round when sunk. Each edge is
+    // the rectangle a one-pixel line along it covers, square ends included, filled in the
+    // same order: stroking the lines costs many times as much.
     const QColor light(255, 255, 255, 220), dark(0x70, 0x70, 0x80);
     for (int i = 0; i < look.bevel; ++i) {
-        const QRectF edge = tile.adjusted(i, i, -i, -i);
-        painter.setPen(sunk ? dark : light);
-        painter.drawLine(edge.topLeft(), edge.topRight());
-        painter.drawLine(edge.topLeft(), edge.bottomLeft());
-        painter.setPen(sunk ? light : dark);
-        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter.drawLine(edge.topRight(), edge.bottomRight());
+        const QRectF edge = tile.adjusted(i - 0.5, i - 0.5, 0.5 - i, 0.5 - i);
+        const qreal w = edge.width(), h = edge.height();
+        const QColor& topLeft = sunk ? dark : light;
+        const QColor& bottomRight = sunk ? light : dark;
+        painter.fillRect(QRectF(edge.left(), edge.top(), w, 1), topLeft);
+        painter.fillRect(QRectF(edge.left(), edge.top(), 1, h), topLeft);
+        painter.fillRect(QRectF(edge.left(), edge.bottom() - 1, w, 1), bottomRight);
+        painter.fillRect(QRectF(edge.right() - 1, edge.top(), 1, h), bottomRight);
     }
 }

@@ -1,7 +1,8 @@
 // Click latency on the real, shown main window: one click on a cell button until the
-// window has repainted what changed. Usage: bimbula_bench_click game|bare [CLICKS] [--server]
+// window has repainted what changed. Usage: bimbula_bench_click game|bare [COUNT] [--server|--repaint]
 //   by default the click is posted inside the program and timed until it has painted;
-//   with --server it is made through the X server and timed until the server has the pixels.
+//   with --server it is made through the X server and timed until the server has the pixels;
+//   with --repaint no click: the CPU time of the main thread for a repaint of the whole board.
 #include "Timings.h"
 
 #include "BareWindow.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr int WarmUpClicks = 100;
+constexpr int WarmUpRepaints = 20;
 
 // Counts the widgets painted, to prove that every timed click reached the screen.
 class PaintCounter : public QObject {
@@ -162,6 +165,33 @@ int measure(QWidget& window, const ClickSource& nextButton, int clicks)
     return 0;
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The whole board marked for repainting, as when every cell changes at once, then painted and
+// sent to the X server.
+int measureRepaints(QWidget& window, QWidget& board, const QRect& area, int repaints)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    Timings timings;
+    for (int i = 0; i < WarmUpRepaints + repaints; ++i) {
+        QCoreApplication::processEvents();
+        const double before = threadCpuMs();
+        board.update(area);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (i >= WarmUpRepaints)
+            timings.record(threadCpuMs() - before);
+    }
+    timings.report("repaint");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -169,18 +199,25 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int clicks = argc > 2 ? std::atoi(argv[2]) : 1000;
-    const bool server = argc > 3 && QLatin1String(argv[3]) == QLatin1String("--server");
-    const auto run = [server](QWidget& window, const ClickSource& next, int count) {
-        return server ? measureThroughServer(window, next, count) : measure(window, next, count);
+    const QLatin1String how(argc > 3 ? argv[3] : "");
+    const bool server = how == QLatin1String("--server");
+    const bool repaint = how == QLatin1String("--repaint");
+    // The board is the cells' parent; the bare program's is its whole central widget.
+    const auto run = [&](QWidget& window, const ClickSource& next, QWidget& board, const QRect& area) {
+        if (repaint)
+            return measureRepaints(window, board, area, clicks);
+        return server ? measureThroughServer(window, next, clicks) : measure(window, next, clicks);
     };
 
     if (mode == QLatin1String("bare")) {
         BareWindow window;
         int next = 0;
-        return run(window, [&] { return window.cell(next++ % BareWindow::CellCount); }, clicks);
+        QWidget& board = *window.cell(0)->parentWidget();
+        const QRect area = window.cell(0)->geometry().united(window.cell(BareWindow::CellCount - 1)->geometry());
+        return run(window, [&] { return window.cell(next++ % BareWindow::CellCount); }, board, area);
     }
     if (mode != QLatin1String("game")) {
-        std::fprintf(stderr, "usage: bimbula_bench_click game|bare [CLICKS] [--server]\n");
+        std::fprintf(stderr, "usage: bimbula_bench_click game|bare [COUNT] [--server|--repaint]\n");
         return 2;
     }
     // Set up as the game's own start-up does, on a data folder of its own.
@@ -192,5 +229,6 @@ int main(int argc, char* argv[])
     QtSoundSink sound;
     GameWindows windows(sound, DataFolder(data.path()));
     MainWindow& main = windows.main();
-    return run(main, gameClicks(main), clicks);
+    QWidget& board = *main.cellButton({1, 1})->parentWidget();
+    return run(main, gameClicks(main), board, board.rect());
 }

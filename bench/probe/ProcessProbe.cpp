@@ -4,6 +4,8 @@
 //                                 MS ms after exec; the proportional one moves with whatever
 //                                 else maps the same libraries
 //   idle SETTLE WINDOW -- CMD...  CPU ms and thread wake-ups over WINDOW ms, SETTLE ms after exec
+//   instructions -- CMD...        instructions run (callgrind) until its first ordinary top-level
+//                                 window has flushed its first frame to the X server
 // Prints one "name value" line per figure; the program is ended afterwards.
 #include <xcb/xcb.h>
 
@@ -81,40 +83,64 @@ bool isOrdinaryWindow(xcb_connection_t* x, xcb_window_t window, xcb_atom_t typeP
     return ordinary;
 }
 
+// Tells when a program's first ordinary top-level window is mapped, as the X server sees it.
+class MapWatch {
+public:
+    MapWatch()
+    {
+        x_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(x_))
+            fail("no X display");
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_request_check(x_, xcb_change_window_attributes_checked(x_, root, XCB_CW_EVENT_MASK, &mask));
+        typeProperty_ = atom(x_, "_NET_WM_WINDOW_TYPE");
+        normal_ = atom(x_, "_NET_WM_WINDOW_TYPE_NORMAL");
+    }
+    ~MapWatch() { xcb_disconnect(x_); }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    // The moment the window was mapped, or nothing when none was before the deadline.
+    std::optional<Clock::time_point> wait(Clock::time_point deadline)
+    {
+        pollfd fd{xcb_get_file_descriptor(x_), POLLIN, 0};
+        while (Clock::now() < deadline) {
+            xcb_generic_event_t* event = xcb_poll_for_event(x_);
+            if (!event) {
+                poll(&fd, 1, 100);
+                continue;
+            }
+            std::optional<Clock::time_point> mapped;
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                const Clock::time_point seen = Clock::now();
+                if (isOrdinaryWindow(x_, map->window, typeProperty_, normal_))
+                    mapped = seen;
+            }
+            std::free(event);
+            if (mapped)
+                return mapped;
+        }
+        return std::nullopt;
+    }
+
+private:
+    xcb_connection_t* x_;
+    xcb_atom_t typeProperty_;
+    xcb_atom_t normal_;
+};
+
 int startup(char** argv)
 {
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x))
-        fail("no X display");
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_request_check(x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask));
-    const xcb_atom_t typeProperty = atom(x, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t normal = atom(x, "_NET_WM_WINDOW_TYPE_NORMAL");
-
+    MapWatch watch;
     const Clock::time_point start = Clock::now();
     const pid_t pid = spawn(argv);
-    std::optional<double> mappedMs;
-    pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (!mappedMs && Clock::now() - start < std::chrono::seconds(20)) {
-        xcb_generic_event_t* event = xcb_poll_for_event(x);
-        if (!event) {
-            poll(&fd, 1, 100);
-            continue;
-        }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            const Clock::time_point seen = Clock::now();
-            if (isOrdinaryWindow(x, map->window, typeProperty, normal))
-                mappedMs = std::chrono::duration<double, std::milli>(seen - start).count();
-        }
-        std::free(event);
-    }
+    const std::optional<Clock::time_point> mapped = watch.wait(start + std::chrono::seconds(20));
     end(pid);
-    xcb_disconnect(x);
-    if (!mappedMs)
+    if (!mapped)
         fail("no window was mapped within 20 s");
-    std::printf("startup_ms %.2f\n", *mappedMs);
+    std::printf("startup_ms %.2f\n", std::chrono::duration<double, std::milli>(*mapped - start).count());
     return 0;
 }
 
@@ -209,6 +235,79 @@ int idle(char** argv, int settleMs, int windowMs)
     return 0;
 }
 
+// Callgrind's profile parts, one written each time a window's frame has been flushed: the
+// first part after the window was mapped ends with its first frame (a window cannot paint
+// before the X server has mapped and exposed it; the splash is gone by then).
+std::string callgrindPart(const std::string& folder, pid_t pid, int part)
+{
+    return folder + "/cg." + std::to_string(pid) + "." + std::to_string(part);
+}
+
+bool exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// The instructions a finished part counts, from its closing "totals:" line; -1 when it has none.
+long long partInstructions(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    long long total = -1;
+    while (std::getline(in, line))
+        if (line.rfind("totals:", 0) == 0)
+            total = std::atoll(line.c_str() + 7);
+    return total;
+}
+
+void removeFolder(const std::string& folder)
+{
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                unlink((folder + "/" + entry->d_name).c_str());
+        closedir(dir);
+    }
+    rmdir(folder.c_str());
+}
+
+int instructions(char** argv)
+{
+    char folderTemplate[] = "/tmp/bimbula-probe-XXXXXX";
+    if (!mkdtemp(folderTemplate))
+        fail("cannot make a folder for the profile");
+    const std::string folder = folderTemplate;
+    // %p: a process it forks writes profiles of its own.
+    std::string valgrind = "/usr/bin/valgrind", quiet = "-q", tool = "--tool=callgrind",
+                out = "--callgrind-out-file=" + folder + "/cg.%p", trigger = "--dump-after=QWidgetRepaintManager::flush()";
+    std::vector<char*> command{valgrind.data(), quiet.data(), tool.data(), out.data(), trigger.data()};
+    for (char** arg = argv; *arg; ++arg)
+        command.push_back(*arg);
+    command.push_back(nullptr);
+
+    MapWatch watch;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(120);
+    const pid_t pid = spawn(command.data());
+    if (!watch.wait(deadline))
+        fail("no window was mapped within 120 s");
+    int firstFrame = 1;
+    while (exists(callgrindPart(folder, pid, firstFrame)))
+        ++firstFrame;
+    while (!exists(callgrindPart(folder, pid, firstFrame)) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    end(pid);
+    long long total = 0;
+    for (int part = 1; part <= firstFrame; ++part) {
+        const long long count = partInstructions(callgrindPart(folder, pid, part));
+        if (count < 0)
+            fail("the window's first frame was not flushed within 120 s");
+        total += count;
+    }
+    removeFolder(folder);
+    std::printf("first_frame_minstr %.3f\n", total / 1e6);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -217,7 +316,7 @@ int main(int argc, char* argv[])
     while (dash < argc && std::strcmp(argv[dash], "--") != 0)
         ++dash;
     if (argc < 2 || dash + 1 >= argc)
-        fail("usage: probe startup|memory MS|idle SETTLE WINDOW -- CMD...");
+        fail("usage: probe startup|memory MS|idle SETTLE WINDOW|instructions -- CMD...");
     const std::string mode = argv[1];
     char** command = argv + dash + 1;
     if (mode == "startup" && dash == 2)
@@ -226,5 +325,7 @@ int main(int argc, char* argv[])
         return memory(command, std::atoi(argv[2]));
     if (mode == "idle" && dash == 4)
         return idle(command, std::atoi(argv[2]), std::atoi(argv[3]));
-    fail("usage: probe startup|memory MS|idle SETTLE WINDOW -- CMD...");
+    if (mode == "instructions" && dash == 2)
+        return instructions(command);
+    fail("usage: probe startup|memory MS|idle SETTLE WINDOW|instructions -- CMD...");
 }

@@ -29,6 +29,7 @@ private slots:
     void boardGrid();
     void mainWindowFace();
     void blinkTimerRunsOnlyWhileLifeIsLow();
+    void giftTimerRunsOnlyWhileAGiftCanArrive();
     void splashShowsAtOnce();
 };
 
@@ -148,10 +149,10 @@ void StartupTest::mainWindowFace()
     auto* gifts = child<QTimer>(w, "giftTimer");
     QVERIFY(!clock->isActive());  // the timers wait for the event loop
     w.startTimers();
-    QVERIFY(clock->isActive() && gifts->isActive());
+    QVERIFY(clock->isActive() && gifts->isActive());  // a first start: the first gift is due
     QCOMPARE(clock->interval(), 1000);
     QCOMPARE(blink->interval(), 460);
-    QCOMPARE(gifts->interval(), 2500);
+    QVERIFY(gifts->remainingTime() <= 2500);
 }
 
 void StartupTest::blinkTimerRunsOnlyWhileLifeIsLow()
@@ -174,6 +175,33 @@ void StartupTest::blinkTimerRunsOnlyWhileLifeIsLow()
     QVERIFY(blink->isActive());
     child<QToolButton>(w, "newGameButton")->click();  // a new game: life 10 again
     QVERIFY(!blink->isActive());
+}
+
+// The timer sleeps while a tick could bring nothing, and wakes on the 2.5-s beat it keeps from
+// the start of the timers, as if it had ticked all along.
+void StartupTest::giftTimerRunsOnlyWhileAGiftCanArrive()
+{
+    WindowFixture f;
+    MainWindow& w = f.main();
+    auto* gifts = child<QTimer>(w, "giftTimer");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    w.startTimers();
+    QVERIFY(gifts->isActive());  // a first start: the countdown is 0
+    w.run([](Game& g) { g.tickGift(); });
+    QVERIFY(f.state().giftCountdown >= 1);
+    QVERIFY(!gifts->isActive());
+
+    QTest::qWait(700);
+    f.edit([](GameState& s) { s.giftCountdown = 0; });
+    QVERIFY(gifts->isActive());
+    const qint64 nextTick = sinceStart.elapsed() + gifts->remainingTime();
+    const qint64 offBeat = (nextTick + 1250) % 2500 - 1250;
+    QVERIFY2(qAbs(offBeat) <= 50, qPrintable(QStringLiteral("the next tick is %1 ms off the beat").arg(offBeat)));
+
+    f.layBoard(QStringList(BoardSize, QString(BoardSize, u'#')));  // no free cell
+    f.edit([](GameState& s) { s.giftCountdown = 0; });
+    QVERIFY(!gifts->isActive());
 }
 
 void StartupTest::splashShowsAtOnce()
