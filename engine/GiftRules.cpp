@@ -84,6 +84,7 @@ void Game::applyGift(quint8 code)
         break;
     }
     ++state_.giftsTaken;
+    state_.lastGift = code;
 }
 
 void Game::takeChoiceGift()

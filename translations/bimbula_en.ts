@@ -499,6 +499,68 @@ you need %n points.</numerusform>
     </message>
 </context>
 <context>
+    <name>Narration</name>
+    <message>
+        <source>Out of life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No move; the selection is dropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A gift has arrived: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump: +%1 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step: +%1 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift: %1; every hole is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Gift: %1; %n new holes.</source>
+        <translation>
+            <numerusform>Gift: %1; %n new hole.</numerusform>
+            <numerusform>Gift: %1; %n new holes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game. Colour order: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life %1%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrizeDialog</name>
     <message>
         <source>The prize</source>

@@ -512,6 +512,67 @@ you need %n points.</source>
     </message>
 </context>
 <context>
+    <name>Narration</name>
+    <message>
+        <source>Out of life.</source>
+        <translation>Elfogyott az életerő.</translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <translation>Kijelölve: %1.</translation>
+    </message>
+    <message>
+        <source>No move; the selection is dropped.</source>
+        <translation>Nincs lépés, a kijelölés megszűnt.</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Kihagyva.</translation>
+    </message>
+    <message>
+        <source>A gift has arrived: %1.</source>
+        <translation>Ajándék érkezett: %1.</translation>
+    </message>
+    <message>
+        <source>Jump: +%1 points.</source>
+        <translation>Ugrás: +%1 pont.</translation>
+    </message>
+    <message>
+        <source>Step: +%1 points.</source>
+        <translation>Lépés: +%1 pont.</translation>
+    </message>
+    <message>
+        <source>Gift: %1; every hole is gone.</source>
+        <translation>Ajándék: %1; eltűnt minden lyuk.</translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more life.</source>
+        <translation>Ajándék: %1; +%2 életerő.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gift: %1; %n new holes.</source>
+        <translation>
+            <numerusform>Ajándék: %1; %n új lyuk.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more points.</source>
+        <translation>Ajándék: %1; +%2 pont.</translation>
+    </message>
+    <message>
+        <source>New game. Colour order: %1.</source>
+        <translation>Új játék. Színsorrend: %1.</translation>
+    </message>
+    <message>
+        <source>Life %1%.</source>
+        <translation>Életerő: %1%.</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>Következik: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrizeDialog</name>
     <message>
         <source>The prize</source>

@@ -402,10 +402,16 @@ void KeyboardTest::cellsSayWhatTheyHold()
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.cell(2, 1));
     QCOMPARE(cell->state().checked, selected);
 
-    // The board itself tells what lies under the keyboard's cursor.
+    // To assistive technology the cell under the keyboard's frame has the focus, no other.
     showWithBoardFocused(f);
+    walkTo(f, {1, 1});
+    QVERIFY(cell->state().focusable);
+    QVERIFY(!cell->state().focused);
     walkTo(f, {2, 1});
-    QCOMPARE(QAccessible::queryAccessibleInterface(board(f))->text(QAccessible::Description), name);
+    QVERIFY(cell->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.cell(1, 1))->state().focused);
+    child<QToolButton>(f.main(), "newGameButton")->setFocus();
+    QVERIFY(!cell->state().focused);
 }
 
 void KeyboardTest::displaysSayTheirValues()
