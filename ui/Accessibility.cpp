@@ -58,11 +58,13 @@ private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
 };
 
-// A cell is a checkable button named after what it holds and where it stands. It has the
-// focus while the board's keyboard frame is on it.
+// A cell is named after what it holds and where it stands, and has the focus while the
+// board's keyboard frame is on it. It is a list item: AT-SPI keeps no copy of such an
+// object's name, so it needs no event when the name changes, and a screen reader says the
+// name alone, without a role.
 class BoardCellAccessible : public QAccessibleWidget {
 public:
-    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::ListItem) {}
 
     QString text(QAccessible::Text t) const override
     {

@@ -52,7 +52,7 @@ boards = named(nodes, "panel", "Tábla")
 check(len(boards) == 1, f"one board named Tábla, found {len(boards)}")
 board = boards[0] if boards else None
 cell = re.compile(r"^(?P<what>.+), (?P<col>\d+)\. oszlop, (?P<row>\d+)\. sor$")
-cells = [n for n in (walk(board) if board else []) if n.getRoleName() == "push button"]
+cells = [n for n in (walk(board) if board else []) if n.getRoleName() == "list item"]
 places = set()
 balls = 0
 for c in cells:
@@ -100,7 +100,7 @@ focus_events = []
 
 
 def on_focus(event):
-    if event.detail1 and event.source.getRoleName() == "push button":
+    if event.detail1 and event.source.getRoleName() == "list item":
         focus_events.append(event.source.name)
 
 

@@ -19,7 +19,7 @@ desktop_stop() {
     local pid
     for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
-    rm -rf "$work"
+    [ -n "${KEEP_DESKTOP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 
 desktop_spawn() {

@@ -400,6 +400,7 @@ void KeyboardTest::cellsSayWhatTheyHold()
         f.click(2, 1);
     QCOMPARE(accessibleName(f.cell(2, 1)), name);
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.cell(2, 1));
+    QCOMPARE(cell->role(), QAccessible::ListItem);
     QCOMPARE(cell->state().checked, selected);
 
     // To assistive technology the cell under the keyboard's frame has the focus, no other.
