@@ -14,10 +14,10 @@ fi
 
 # The validators of the installed desktop entry, AppStream data and manual page, a private
 # X server with a window manager for the checks only a window manager can answer, an
-# accessibility bus and client for what a screen reader sees, and a private sound server
-# with a silent output for the checks that listen to the effects.
+# accessibility bus and client for what a screen reader sees, Orca for what it says, and a
+# private sound server with a silent output for the checks that listen to the effects.
 bimbula_install_missing desktop-file-utils appstream man-db xvfb openbox xdotool x11-utils \
-    dbus-daemon at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
+    dbus-daemon at-spi2-core python3-pyatspi orca pulseaudio pulseaudio-utils
 bimbula_build "$dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
