@@ -311,10 +311,6 @@ build folder or an unpacked folder) beside the program file.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -342,6 +338,14 @@ build folder or an unpacked folder) beside the program file.
         <source>Gifts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;On top</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpDialog</name>
@@ -351,6 +355,10 @@ build folder or an unpacked folder) beside the program file.
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -719,6 +727,14 @@ settings!</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left: %1, right: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

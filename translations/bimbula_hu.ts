@@ -326,10 +326,6 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <translation>Akik a legjobban begolyóztak</translation>
     </message>
     <message>
-        <source>On top</source>
-        <translation>Mindig felül</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -357,6 +353,14 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <source>Gifts</source>
         <translation>Ajándék</translation>
     </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Legjobbak listája</translation>
+    </message>
+    <message>
+        <source>&amp;On top</source>
+        <translation>&amp;Mindig felül</translation>
+    </message>
 </context>
 <context>
     <name>HelpDialog</name>
@@ -367,6 +371,10 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Súgó szövege</translation>
     </message>
 </context>
 <context>
@@ -735,6 +743,14 @@ jelölőnégyzet be van jelölve!</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Listen: %1</source>
+        <translation>Meghallgatás: %1</translation>
+    </message>
+    <message>
+        <source>Left: %1, right: %2</source>
+        <translation>Balra: %1, jobbra: %2</translation>
     </message>
 </context>
 <context>

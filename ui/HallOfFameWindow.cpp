@@ -5,24 +5,92 @@
 #include "ui/WindowFrames.h"
 #include "ui_HallOfFameWindow.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QHeaderView>
 #include <QLocale>
+#include <QPainter>
+#include <QTimer>
 
 namespace {
 
-constexpr int ColumnWidths[] = {30, 141, 78, 74, 58, 59, 54};
+// The place column, then the name, points, date, moves, holes and gifts.
+constexpr int PlaceWidth = 30;
+constexpr int ColumnWidths[] = {141, 78, 74, 58, 59, 54};
 constexpr int RowHeight = 17;
+
+// The headings and the places are the table's headers, so assistive technology reads them as
+// such; they look as the table's fixed cells always have: the button colour, the text
+// centred, the grid's lines on the right and below.
+void paintFixedCell(QPainter& painter, const QRect& rect, const QString& text, const QTableView* table)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    const QColor grid = QColor::fromRgba(QRgb(table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table)));
+    painter.fillRect(rect, table->palette().button());
+    painter.setPen(grid);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.setPen(table->palette().color(QPalette::Text));
+    painter.drawText(rect.adjusted(0, 0, -1, -1), Qt::AlignCenter, text);
+}
+
+class FixedCellHeader : public QHeaderView {
+public:
+    FixedCellHeader(Qt::Orientation orientation, QTableView* table) : QHeaderView(orientation, table), table_(table)
+    {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setHighlightSections(false);
+        setSectionsClickable(false);
+    }
+
+protected:
+    // Beyond the last section the table's white shows, as it did beyond the last fixed cell.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), table_->palette().base());
+        for (int section = 0; section < count(); ++section) {
+            const int at = sectionViewportPosition(section);
+            const QRect rect = orientation() == Qt::Horizontal ? QRect(at, 0, sectionSize(section), height())
+                                                               : QRect(0, at, width(), sectionSize(section));
+            paintFixedCell(painter, rect, model()->headerData(section, orientation()).toString(), table_);
+        }
+    }
+
+private:
+    QTableView* table_;
+};
+
+// The empty corner above the places, which Qt draws as a header button of its own style.
+class FixedCellCorner : public QObject {
+public:
+    FixedCellCorner(QWidget* corner, QTableView* table) : QObject(corner), table_(table)
+    {
+        corner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        QPainter painter(corner);
+        paintFixedCell(painter, corner->rect(), QString(), table_);
+        return true;
+    }
+
+private:
+    QTableView* table_;
+};
 
 QTableWidgetItem* cell(QTableWidget* table, int row, int col)
 {
     QTableWidgetItem* item = table->item(row, col);
     if (!item) {
         item = new QTableWidgetItem;
-        if (row == 0 || col == 0) {
-            item->setBackground(table->palette().button());
-            item->setTextAlignment(Qt::AlignCenter);
-        } else if (col >= 2) {
+        if (col >= 1)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
         table->setItem(row, col, item);
     }
     return item;
@@ -40,15 +108,7 @@ HallOfFameWindow::HallOfFameWindow(MainWindow& main)
     setFixedSize(size());
     setModal(false);
     move(0, 0);
-    // Sized here, once its hidden headers are hidden: sized while they still count, the
-    // headers would measure seven sections they never show.
-    ui_->table->setColumnCount(int(std::size(ColumnWidths)));
-    ui_->table->setRowCount(HallOfFameSize + 1);
-    // Qt counts the grid line inside a cell; the widths and the row height are without it.
-    for (int col = 0; col < int(std::size(ColumnWidths)); ++col)
-        ui_->table->setColumnWidth(col, ColumnWidths[col] + 1);
-    for (int row = 0; row <= HallOfFameSize; ++row)
-        ui_->table->setRowHeight(row, RowHeight + 1);
+    setUpTable();
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->onTopBox, &QCheckBox::toggled, this,
             [this](bool onTop) { main_.editSettings([onTop](Settings& s) { s.hallOfFameOnTop = onTop; }); });
@@ -57,17 +117,59 @@ HallOfFameWindow::HallOfFameWindow(MainWindow& main)
 
 HallOfFameWindow::~HallOfFameWindow() = default;
 
+// Qt counts the grid line inside a cell; the widths and the row height are without it.
+void HallOfFameWindow::setUpTable()
+{
+    QTableWidget* table = ui_->table;
+    table->setColumnCount(int(std::size(ColumnWidths)));
+    table->setRowCount(HallOfFameSize);
+    table->setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, table));
+    table->setVerticalHeader(new FixedCellHeader(Qt::Vertical, table));
+    table->horizontalHeader()->setFixedHeight(RowHeight + 1);
+    table->verticalHeader()->setFixedWidth(PlaceWidth + 1);
+    for (int col = 0; col < int(std::size(ColumnWidths)); ++col)
+        table->setColumnWidth(col, ColumnWidths[col] + 1);
+    for (int row = 0; row < HallOfFameSize; ++row)
+        table->setRowHeight(row, RowHeight + 1);
+    if (auto* corner = table->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        new FixedCellCorner(corner, table);
+    table->installEventFilter(this);
+}
+
+bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt tells of the table's focus once this is handled, and a screen reader then says the
+    // table's size but not where the keyboard is; the cell's focus comes after it.
+    if (watched == ui_->table && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &HallOfFameWindow::tellCurrentCell);
+    return QDialog::eventFilter(watched, event);
+}
+
+void HallOfFameWindow::tellCurrentCell()
+{
+    QTableWidget* table = ui_->table;
+    if (!table->hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+    if (QAccessibleInterface* cell = view->tableInterface()->cellAt(table->currentRow(), table->currentColumn())) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void HallOfFameWindow::writeHeaders()
 {
     const QString headers[] = {tr("Player's name"), tr("Points"), tr("Date"), tr("Moves"), tr("Holes"), tr("Gifts")};
-    for (int col = 1; col <= int(std::size(headers)); ++col)
-        cell(ui_->table, 0, col)->setText(headers[col - 1]);
+    ui_->table->setHorizontalHeaderLabels(QStringList(std::begin(headers), std::end(headers)));
 }
 
+// The keyboard starts on the first entry.
 void HallOfFameWindow::showList()
 {
     writeHeaders();
     showEntries(main_.game().state().hallOfFame);
+    ui_->table->setCurrentCell(0, 0);
+    ui_->table->setFocus();
     show();
 }
 
@@ -77,13 +179,14 @@ void HallOfFameWindow::showEntries(const HallOfFame& table)
     for (int place = 1; place <= HallOfFameSize; ++place) {
         const HallOfFameEntry& entry = table[place - 1];
         const QDate date = daysToDate(entry.date);
-        cell(ui_->table, place, 0)->setText(QString::number(place));
-        cell(ui_->table, place, 1)->setText(entry.name);
-        cell(ui_->table, place, 2)->setText(QString::number(pointsToInt(entry.points)));
-        cell(ui_->table, place, 3)->setText(date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString());
-        cell(ui_->table, place, 4)->setText(QString::number(entry.moves));
-        cell(ui_->table, place, 5)->setText(QString::number(entry.holes));
-        cell(ui_->table, place, 6)->setText(QString::number(entry.gifts));
+        const int row = place - 1;
+        ui_->table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(place)));
+        cell(ui_->table, row, 0)->setText(entry.name);
+        cell(ui_->table, row, 1)->setText(QString::number(pointsToInt(entry.points)));
+        cell(ui_->table, row, 2)->setText(date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString());
+        cell(ui_->table, row, 3)->setText(QString::number(entry.moves));
+        cell(ui_->table, row, 4)->setText(QString::number(entry.holes));
+        cell(ui_->table, row, 5)->setText(QString::number(entry.gifts));
     }
 }
 
