@@ -2,13 +2,15 @@
 debug log, where every utterance is a "SPEECH OUTPUT:" line. First a program of two buttons
 shows that the harness hears at all ("Beta push button." as the focus moves to the second);
 then the game, by keys alone: the cell after each arrow, said once; a new game's colour order;
-the selection; a jump's result; the colour after a skip; the name dialog's prompt, a name
-typed into it; and one cell in English.
+the selection; a jump's result and the hole it left; the colour after a skip; the name
+dialog's prompt, a name typed into it; the hall of fame from its first entry, left by Tab;
+and one cell in English.
 Usage: listen_with_orca.py WORK GAME TWO_BUTTONS
 Runs inside a session bus with an accessibility bus. Prints what Orca said and what failed,
 and exits 1 if anything did."""
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -21,6 +23,8 @@ WAIT = 10  # seconds for anything to be said
 SETTLE = 0.4  # seconds in which a second utterance of the same would come
 failures = []
 processes = []
+# Stopped from outside (the check's deadline), the programs started here are stopped too.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped at the check's deadline"))
 
 
 def start(command, log, **env):
@@ -115,12 +119,12 @@ class Orca:
 
 def press(*keys):
     orca.skip_past_now()
-    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, timeout=WAIT)
 
 
 def type_text(text):
     orca.skip_past_now()
-    subprocess.run(["xdotool", "type", "--delay", "100", text], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "100", text], check=True, timeout=WAIT)
 
 
 # --- The game as an accessibility client reads it: where to move, what to expect. ---
@@ -255,6 +259,17 @@ try:
         entry = hall.read(48)
     if entry[:5] != b"\x04Orca":
         failures.append(f"the hall of fame's first entry is not Orca's: {entry[:26]!r}")
+
+    # The hall of fame: the keyboard on its first entry, and Tab out of the table.
+    press("alt+l")
+    orca.expect("Alt+L, the hall of fame", r"Akik a legjobban begolyóztak dialog\.")
+    orca.expect("the first entry", r"Orca\.")
+    press("Tab")
+    orca.expect("Tab out of the table", r"Mindig felül check box not checked\.")
+    press("Tab")
+    orca.expect("Tab to OK", r"OK push button\.")
+    press("Return")
+    orca.expect("back to the game", r"Bimbula 3\.0 frame\.")
     stop(player)
 
     # The same cell in English.
