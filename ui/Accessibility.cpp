@@ -75,8 +75,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = cell()->isChecked();
+        // Selected, not checked: a screen reader would add its own word for a checked item to
+        // the name's "selected" in the game's language.
+        s.selected = cell()->isChecked();
         s.focusable = true;
         const auto* cursor = cell()->parentWidget()->findChild<BoardCursor*>(QString(), Qt::FindDirectChildrenOnly);
         s.focused = cursor && cursor->hasFocusOn(cell()->cell());

@@ -50,6 +50,8 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     ui_->board->setPalette(floor);
     ui_->board->setAutoFillBackground(true);
 
+    // What each of the player's commands did, told to assistive technology.
+    announcer_ = new Announcer(ui_->centralWidget);
     createBoard();
     createTimers();
     connectCommands();
@@ -151,7 +153,6 @@ void MainWindow::connectKeyboard()
 {
     cursor_ = new BoardCursor(ui_->board, [this](Cell cell) { return cells_[cellIndex(cell)]; });
     connect(cursor_, &BoardCursor::activated, this, &MainWindow::activateCell);
-    announcer_ = new Announcer(ui_->centralWidget);
 
     auto* skip = new QAction(this);
     skip->setObjectName(QStringLiteral("skipAction"));

@@ -465,7 +465,8 @@ void KeyboardTest::cellsSayWhatTheyHold()
     QCOMPARE(accessibleName(f.cell(2, 1)), name);
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.cell(2, 1));
     QCOMPARE(cell->role(), QAccessible::ListItem);
-    QCOMPARE(cell->state().checked, selected);
+    QCOMPARE(cell->state().selected, selected);
+    QVERIFY(!cell->state().checked);  // the name says it, in the game's language
 
     // To assistive technology the cell under the keyboard's frame has the focus, no other.
     showWithBoardFocused(f);
