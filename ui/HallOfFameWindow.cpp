@@ -1,15 +1,14 @@
 #include "ui/HallOfFameWindow.h"
 
+#include "ui/FixedCellHeaders.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_HallOfFameWindow.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLocale>
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -18,71 +17,6 @@ namespace {
 constexpr int PlaceWidth = 30;
 constexpr int ColumnWidths[] = {141, 78, 74, 58, 59, 54};
 constexpr int RowHeight = 17;
-
-// The headings and the places are the table's headers, so assistive technology reads them as
-// such; they look as the table's fixed cells always have: the button colour, the text
-// centred, the grid's lines on the right and below.
-void paintFixedCell(QPainter& painter, const QRect& rect, const QString& text, const QTableView* table)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(table);
-    const QColor grid = QColor::fromRgba(QRgb(table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table)));
-    painter.fillRect(rect, table->palette().button());
-    painter.setPen(grid);
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.setPen(table->palette().color(QPalette::Text));
-    painter.drawText(rect.adjusted(0, 0, -1, -1), Qt::AlignCenter, text);
-}
-
-class FixedCellHeader : public QHeaderView {
-public:
-    FixedCellHeader(Qt::Orientation orientation, QTableView* table) : QHeaderView(orientation, table), table_(table)
-    {
-        setSectionResizeMode(QHeaderView::Fixed);
-        setHighlightSections(false);
-        setSectionsClickable(false);
-    }
-
-protected:
-    // Beyond the last section the table's white shows, as it did beyond the last fixed cell.
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), table_->palette().base());
-        for (int section = 0; section < count(); ++section) {
-            const int at = sectionViewportPosition(section);
-            const QRect rect = orientation() == Qt::Horizontal ? QRect(at, 0, sectionSize(section), height())
-                                                               : QRect(0, at, width(), sectionSize(section));
-            paintFixedCell(painter, rect, model()->headerData(section, orientation()).toString(), table_);
-        }
-    }
-
-private:
-    QTableView* table_;
-};
-
-// The empty corner above the places, which Qt draws as a header button of its own style.
-class FixedCellCorner : public QObject {
-public:
-    FixedCellCorner(QWidget* corner, QTableView* table) : QObject(corner), table_(table)
-    {
-        corner->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        auto* corner = static_cast<QWidget*>(watched);
-        QPainter painter(corner);
-        paintFixedCell(painter, corner->rect(), QString(), table_);
-        return true;
-    }
-
-private:
-    QTableView* table_;
-};
 
 QTableWidgetItem* cell(QTableWidget* table, int row, int col)
 {
@@ -123,16 +57,15 @@ void HallOfFameWindow::setUpTable()
     QTableWidget* table = ui_->table;
     table->setColumnCount(int(std::size(ColumnWidths)));
     table->setRowCount(HallOfFameSize);
-    table->setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, table));
-    table->setVerticalHeader(new FixedCellHeader(Qt::Vertical, table));
+    // The headings and the places are the table's headers, so assistive technology reads them
+    // as such, in the look of the fixed cells they stand for.
+    setFixedCellHeaders(table);
     table->horizontalHeader()->setFixedHeight(RowHeight + 1);
     table->verticalHeader()->setFixedWidth(PlaceWidth + 1);
     for (int col = 0; col < int(std::size(ColumnWidths)); ++col)
         table->setColumnWidth(col, ColumnWidths[col] + 1);
     for (int row = 0; row < HallOfFameSize; ++row)
         table->setRowHeight(row, RowHeight + 1);
-    if (auto* corner = table->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        new FixedCellCorner(corner, table);
     table->installEventFilter(this);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/GameView.h"
 #include "ui/Accessibility.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -100,7 +101,7 @@ QString Narration::newGame(const GameState& after)
     QStringList order;
     for (quint8 colour : after.colourOrder)
         order << colourOf(colour);
-    return tr("New game. Colour order: %1.").arg(order.join(QStringLiteral(", "))) + QLatin1Char(' ') + toMove(after);
+    return sentences({tr("New game. Colour order: %1.").arg(order.join(QStringLiteral(", "))), toMove(after)});
 }
 
 QString Narration::life(const GameState& state)
