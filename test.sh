@@ -14,11 +14,12 @@ fi
 
 # The validators of the installed desktop entry, AppStream data and manual page, a private
 # X server with a window manager for the checks only a window manager can answer (and xwd for
-# the window's pixels), an accessibility bus and client for what a screen reader sees, a
-# private sound server with a silent output for the checks that listen to the effects, a
-# Wayland compositor and Qt's plugin for it, and the formatter .ci/run checks the code with.
+# the window's pixels), an accessibility bus and client for what a screen reader sees, Orca for
+# what it says, a private sound server with a silent output for the checks that listen to the
+# effects, a Wayland compositor and Qt's plugin for it, and the formatter .ci/run checks the
+# code with.
 bimbula_install_missing desktop-file-utils appstream man-db xvfb openbox xdotool x11-utils x11-apps \
-    dbus-daemon at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils weston qt6-wayland \
+    dbus-daemon at-spi2-core python3-pyatspi orca pulseaudio pulseaudio-utils weston qt6-wayland \
     clang-format
 bimbula_build "$dir" "${cmake_args[@]}"
 export QT_QPA_PLATFORM=offscreen

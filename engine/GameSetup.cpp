@@ -27,6 +27,7 @@ void Game::newGame()
     state_.moveCount = 0;
     drawGiftCountdown(state_.settings.giftRarity);
     state_.giftsTaken = 0;
+    ++state_.gamesStarted;
 }
 
 // Colours 1..5 in turn, each at a random free position: a uniform permutation.

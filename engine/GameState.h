@@ -58,6 +58,7 @@ struct GameState {
     quint8 peakLife = 0;     // the low 8 bits of this game's highest life
     quint8 moveCount = 0;
     quint8 giftsTaken = 0;
+    quint8 lastGift = 0;     // the fixed gift whose effect was taken last, a choice's or a crate's included
     qint32 life = 0;
     qint32 score = 0;
     qint32 lastGain = 0;     // what the last move scored
@@ -68,6 +69,7 @@ struct GameState {
     bool lifeWarningLit = false;  // the life meter shows its warning colours
 
     quint16 gameNumber = 0;  // games finished that had a move
+    quint32 gamesStarted = 0;  // games set up since the program started, the first one included
     QString lastPlayerName;
     PlayClock totalTime, gameTime;
     std::optional<StatusReading> status;  // none before the clock's first tick

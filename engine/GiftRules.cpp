@@ -87,6 +87,7 @@ void Game::applyGift(quint8 code)
         break;
     }
     ++state_.giftsTaken;
+    state_.lastGift = code;
 }
 
 void Game::takeChoiceGift()

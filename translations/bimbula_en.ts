@@ -419,10 +419,6 @@ build folder or an unpacked folder) beside the program file.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,6 +446,14 @@ build folder or an unpacked folder) beside the program file.
         <source>Gifts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;On top</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpDialog</name>
@@ -459,6 +463,10 @@ build folder or an unpacked folder) beside the program file.
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -603,6 +611,68 @@ you need %n points.</numerusform>
     </message>
     <message>
         <source>You have reached place %1 in the hall of fame!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>Out of life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No move; the selection is dropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A gift has arrived: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump: +%1 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step: +%1 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift: %1; every hole is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Gift: %1; %n new holes.</source>
+        <translation>
+            <numerusform>Gift: %1; %n new hole.</numerusform>
+            <numerusform>Gift: %1; %n new holes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game. Colour order: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life %1%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,6 +835,14 @@ settings!</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left: %1, right: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

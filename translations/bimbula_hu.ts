@@ -434,10 +434,6 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <translation>Akik a legjobban begolyóztak</translation>
     </message>
     <message>
-        <source>On top</source>
-        <translation>Mindig felül</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -465,6 +461,14 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
         <source>Gifts</source>
         <translation>Ajándék</translation>
     </message>
+    <message>
+        <source>Hall of fame</source>
+        <translation>Legjobbak listája</translation>
+    </message>
+    <message>
+        <source>&amp;On top</source>
+        <translation>&amp;Mindig felül</translation>
+    </message>
 </context>
 <context>
     <name>HelpDialog</name>
@@ -475,6 +479,10 @@ a fordítás mappájából vagy egy kicsomagolt mappából) a programfájl melle
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Súgó szövege</translation>
     </message>
 </context>
 <context>
@@ -617,6 +625,67 @@ you need %n points.</source>
     <message>
         <source>You have reached place %1 in the hall of fame!</source>
         <translation>Ön a legjobbak listájának %1. helyére került!</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>Out of life.</source>
+        <translation>Elfogyott az életerő.</translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <translation>Kijelölve: %1.</translation>
+    </message>
+    <message>
+        <source>No move; the selection is dropped.</source>
+        <translation>Nincs lépés, a kijelölés megszűnt.</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Kihagyva.</translation>
+    </message>
+    <message>
+        <source>A gift has arrived: %1.</source>
+        <translation>Ajándék érkezett: %1.</translation>
+    </message>
+    <message>
+        <source>Jump: +%1 points.</source>
+        <translation>Ugrás: +%1 pont.</translation>
+    </message>
+    <message>
+        <source>Step: +%1 points.</source>
+        <translation>Lépés: +%1 pont.</translation>
+    </message>
+    <message>
+        <source>Gift: %1; every hole is gone.</source>
+        <translation>Ajándék: %1; eltűnt minden lyuk.</translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more life.</source>
+        <translation>Ajándék: %1; +%2 életerő.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gift: %1; %n new holes.</source>
+        <translation>
+            <numerusform>Ajándék: %1; %n új lyuk.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gift: %1; %2 more points.</source>
+        <translation>Ajándék: %1; +%2 pont.</translation>
+    </message>
+    <message>
+        <source>New game. Colour order: %1.</source>
+        <translation>Új játék. Színsorrend: %1.</translation>
+    </message>
+    <message>
+        <source>Life %1%.</source>
+        <translation>Életerő: %1%.</translation>
+    </message>
+    <message>
+        <source>%1 to move.</source>
+        <translation>Következik: %1.</translation>
     </message>
 </context>
 <context>
@@ -782,6 +851,14 @@ jelölőnégyzet be van jelölve!</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Listen: %1</source>
+        <translation>Meghallgatás: %1</translation>
+    </message>
+    <message>
+        <source>Left: %1, right: %2</source>
+        <translation>Balra: %1, jobbra: %2</translation>
     </message>
 </context>
 <context>

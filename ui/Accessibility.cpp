@@ -1,12 +1,15 @@
 #include "ui/Accessibility.h"
 
+#include "ui/Announcer.h"
 #include "ui/BoardCell.h"
+#include "ui/BoardCursor.h"
 #include "ui/Gauge.h"
 #include "ui/StatusLine.h"
 
 #include <QAccessibleValueInterface>
 #include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <mutex>
 
 namespace {
@@ -23,7 +26,7 @@ const char* const GiftNames[GiftKinds] = {
     QT_TRANSLATE_NOOP("Accessibility", "wooden crate"),
 };
 
-// A percentage bar: a progress bar whose value is its percentage.
+// A percentage bar: a progress bar whose value is its percentage, shown and not set.
 class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
@@ -39,6 +42,12 @@ public:
             return QStringLiteral("%1%").arg(gauge()->progress());
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
     QVariant currentValue() const override { return gauge()->progress(); }
     void setCurrentValue(const QVariant&) override {}  // shown, not set by the player
     QVariant maximumValue() const override { return 100; }
@@ -49,10 +58,13 @@ private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
 };
 
-// A cell is a checkable button named after what it holds and where it stands.
+// A cell is named after what it holds and where it stands, and has the focus while the
+// board's keyboard frame is on it. It is a list item: AT-SPI keeps no copy of such an
+// object's name, so it needs no event when the name changes, and a screen reader says the
+// name alone, without a role.
 class BoardCellAccessible : public QAccessibleWidget {
 public:
-    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+    explicit BoardCellAccessible(BoardCell* cell) : QAccessibleWidget(cell, QAccessible::ListItem) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -63,8 +75,12 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = cell()->isChecked();
+        // Selected, not checked: a screen reader would add its own word for a checked item to
+        // the name's "selected" in the game's language.
+        s.selected = cell()->isChecked();
+        s.focusable = true;
+        const auto* cursor = cell()->parentWidget()->findChild<BoardCursor*>(QString(), Qt::FindDirectChildrenOnly);
+        s.focused = cursor && cursor->hasFocusOn(cell()->cell());
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -91,6 +107,18 @@ public:
     }
 };
 
+// Qt calls every plain frame a border, which reaches a screen reader as a window of its own:
+// one that holds controls (the board) is a group of them, a line a separator, and a drawn
+// box around a group on the window nothing at all.
+QAccessible::Role frameRole(const QFrame* frame)
+{
+    if (frame->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        return QAccessible::Grouping;
+    if (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine)
+        return QAccessible::Separator;
+    return QAccessible::Whitespace;
+}
+
 QAccessibleInterface* accessibleWidget(const QString& className, QObject* object)
 {
     if (className == QLatin1String("Gauge"))
@@ -99,6 +127,12 @@ QAccessibleInterface* accessibleWidget(const QString& className, QObject* object
         return new BoardCellAccessible(static_cast<BoardCell*>(object));
     if (className == QLatin1String("StatusLine"))
         return new StatusLineAccessible(static_cast<StatusLine*>(object));
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String("QFrame")) {
+        auto* frame = static_cast<QFrame*>(object);
+        return new QAccessibleWidget(frame, frameRole(frame));
+    }
     return nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include "ui/Tile.h"
 
-#include <QAccessible>
 #include <QHash>
 #include <QPainter>
 
@@ -62,13 +61,12 @@ BoardCell::BoardCell(Cell cell, QWidget* parent) : QAbstractButton(parent), cell
     setAttribute(Qt::WA_Hover);
 }
 
+// No name-change event: a cell is a transient object to assistive technology, whose name is
+// never kept, and a new game would change most of them at once, a flood in which a screen
+// reader drops what it was to say.
 void BoardCell::setContent(const CellView& content)
 {
     content_ = content;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 CellLook BoardCell::look() const

@@ -1,9 +1,12 @@
 #include "ui/BoardCursor.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
-BoardCursor::BoardCursor(QWidget* board) : QWidget(board), board_(board)
+BoardCursor::BoardCursor(QWidget* board, std::function<QWidget*(Cell)> cellWidget)
+    : QWidget(board), board_(board), cellWidget_(std::move(cellWidget))
 {
     setObjectName(QStringLiteral("boardCursor"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,7 +22,21 @@ void BoardCursor::setCell(Cell cell)
         return;
     cell_ = cell;
     setGeometry(cellRect(cell_));
-    emit moved(cell_);
+    tellFocus();
+}
+
+bool BoardCursor::hasFocusOn(Cell cell) const
+{
+    return cell == cell_ && board_->hasFocus();
+}
+
+// One focus event for the cell, so a screen reader says what it holds and where it stands.
+void BoardCursor::tellFocus()
+{
+    if (!board_->hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(cellWidget_(cell_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect BoardCursor::cellRect(Cell cell) const
@@ -67,6 +84,8 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         raise();
         show();
+        // After the board's own focus event, which Qt sends once this one is handled.
+        QTimer::singleShot(0, this, &BoardCursor::tellFocus);
         break;
     case QEvent::FocusOut:
         hide();

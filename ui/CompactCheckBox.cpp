@@ -1,16 +1,16 @@
 #include "ui/CompactCheckBox.h"
 
-#include <QProxyStyle>
+#include "ui/FocusMarkStyle.h"
 
 namespace {
 
-class CompactStyle : public QProxyStyle {
+class CompactStyle : public FocusMarkStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_CheckBoxLabelSpacing)
             return 2;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return FocusMarkStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -18,7 +18,8 @@ public:
 
 CompactCheckBox::CompactCheckBox(QWidget* parent) : QCheckBox(parent)
 {
-    // Only this box: a style for the whole program would restyle every window.
+    // Only this box: a style for the whole program would restyle every window. It marks its
+    // focus as every control does.
     auto* style = new CompactStyle;
     style->setParent(this);
     setStyle(style);

@@ -1,15 +1,21 @@
 #include "ui/HallOfFameWindow.h"
 
+#include "ui/FixedCellHeaders.h"
 #include "ui/MainWindow.h"
 #include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_HallOfFameWindow.h"
 
+#include <QAccessible>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
-constexpr int ColumnWidths[] = {30, 141, 78, 74, 58, 59, 54};
+// The place column, then the name, points, date, moves, holes and gifts.
+constexpr int PlaceWidth = 30;
+constexpr int ColumnWidths[] = {141, 78, 74, 58, 59, 54};
 constexpr int RowHeight = 17;
 
 QTableWidgetItem* cell(QTableWidget* table, int row, int col)
@@ -17,12 +23,8 @@ QTableWidgetItem* cell(QTableWidget* table, int row, int col)
     QTableWidgetItem* item = table->item(row, col);
     if (!item) {
         item = new QTableWidgetItem;
-        if (row == 0 || col == 0) {
-            item->setBackground(table->palette().button());
-            item->setTextAlignment(Qt::AlignCenter);
-        } else if (col >= 2) {
+        if (col >= 1)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
         table->setItem(row, col, item);
     }
     return item;
@@ -40,15 +42,7 @@ HallOfFameWindow::HallOfFameWindow(MainWindow& main)
     setFixedSize(size());
     setModal(false);
     move(0, 0);
-    // Sized here, once its hidden headers are hidden: sized while they still count, the
-    // headers would measure seven sections they never show.
-    ui_->table->setColumnCount(int(std::size(ColumnWidths)));
-    ui_->table->setRowCount(HallOfFameSize + 1);
-    // Qt counts the grid line inside a cell; the widths and the row height are without it.
-    for (int col = 0; col < int(std::size(ColumnWidths)); ++col)
-        ui_->table->setColumnWidth(col, ColumnWidths[col] + 1);
-    for (int row = 0; row <= HallOfFameSize; ++row)
-        ui_->table->setRowHeight(row, RowHeight + 1);
+    setUpTable();
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->onTopBox, &QCheckBox::toggled, this,
             [this](bool onTop) { main_.editSettings([onTop](Settings& s) { s.hallOfFameOnTop = onTop; }); });
@@ -57,17 +51,58 @@ HallOfFameWindow::HallOfFameWindow(MainWindow& main)
 
 HallOfFameWindow::~HallOfFameWindow() = default;
 
+// Qt counts the grid line inside a cell; the widths and the row height are without it.
+void HallOfFameWindow::setUpTable()
+{
+    QTableWidget* table = ui_->table;
+    table->setColumnCount(int(std::size(ColumnWidths)));
+    table->setRowCount(HallOfFameSize);
+    // The headings and the places are the table's headers, so assistive technology reads them
+    // as such, in the look of the fixed cells they stand for.
+    setFixedCellHeaders(table);
+    table->horizontalHeader()->setFixedHeight(RowHeight + 1);
+    table->verticalHeader()->setFixedWidth(PlaceWidth + 1);
+    for (int col = 0; col < int(std::size(ColumnWidths)); ++col)
+        table->setColumnWidth(col, ColumnWidths[col] + 1);
+    for (int row = 0; row < HallOfFameSize; ++row)
+        table->setRowHeight(row, RowHeight + 1);
+    table->installEventFilter(this);
+}
+
+bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt tells of the table's focus once this is handled, and a screen reader then says the
+    // table's size but not where the keyboard is; the cell's focus comes after it.
+    if (watched == ui_->table && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &HallOfFameWindow::tellCurrentCell);
+    return QDialog::eventFilter(watched, event);
+}
+
+void HallOfFameWindow::tellCurrentCell()
+{
+    QTableWidget* table = ui_->table;
+    if (!table->hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+    if (QAccessibleInterface* cell = view->tableInterface()->cellAt(table->currentRow(), table->currentColumn())) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void HallOfFameWindow::writeHeaders()
 {
     const QString headers[] = {tr("Player's name"), tr("Points"), tr("Date"), tr("Moves"), tr("Holes"), tr("Gifts")};
-    for (int col = 1; col <= int(std::size(headers)); ++col)
-        cell(ui_->table, 0, col)->setText(headers[col - 1]);
+    ui_->table->setHorizontalHeaderLabels(QStringList(std::begin(headers), std::end(headers)));
 }
 
+// The keyboard starts on the first entry.
 void HallOfFameWindow::showList()
 {
     writeHeaders();
     showEntries(main_.game().state().hallOfFame);
+    ui_->table->setCurrentCell(0, 0);
+    ui_->table->setFocus();
     show();
 }
 
@@ -80,13 +115,14 @@ void HallOfFameWindow::showEntries(const HallOfFame& table)
     for (int place = 1; place <= HallOfFameSize; ++place) {
         const HallOfFameEntry& entry = table[place - 1];
         const QDate date = daysToDate(entry.date);
-        cell(ui_->table, place, 0)->setText(QString::number(place));
-        cell(ui_->table, place, 1)->setText(entry.name);
-        cell(ui_->table, place, 2)->setText(QString::number(pointsToInt(entry.points)));
-        cell(ui_->table, place, 3)->setText(date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString());
-        cell(ui_->table, place, 4)->setText(QString::number(entry.moves));
-        cell(ui_->table, place, 5)->setText(QString::number(entry.holes));
-        cell(ui_->table, place, 6)->setText(QString::number(entry.gifts));
+        const int row = place - 1;
+        ui_->table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(place)));
+        cell(ui_->table, row, 0)->setText(entry.name);
+        cell(ui_->table, row, 1)->setText(QString::number(pointsToInt(entry.points)));
+        cell(ui_->table, row, 2)->setText(date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString());
+        cell(ui_->table, row, 3)->setText(QString::number(entry.moves));
+        cell(ui_->table, row, 4)->setText(QString::number(entry.holes));
+        cell(ui_->table, row, 5)->setText(QString::number(entry.gifts));
     }
 }
 

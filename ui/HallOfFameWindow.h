@@ -32,10 +32,13 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static Qt::WindowFlags frame(bool onTop);
+    void setUpTable();
     void writeHeaders();
+    void tellCurrentCell();
 
     MainWindow& main_;
     std::unique_ptr<Ui::HallOfFameWindow> ui_;

@@ -1,12 +1,14 @@
 #include "ui/MainWindow.h"
 
 #include "ui/Accessibility.h"
+#include "ui/Announcer.h"
 #include "ui/BoardCell.h"
 #include "ui/BoardCursor.h"
 #include "ui/BoardSurface.h"
 #include "ui/FileProblemText.h"
 #include "ui/Version.h"
 #include "ui/Fonts.h"
+#include "ui/Narration.h"
 #include "ui/WindowFrames.h"
 #include "ui_MainWindow.h"
 
@@ -61,6 +63,8 @@ MainWindow::MainWindow(GameHost& host, const DataFolder& dataFolder, QWidget* pa
     ui_->board->setPalette(floor);
     new BoardSurface(ui_->board);
 
+    // What each of the player's commands did, told to assistive technology.
+    announcer_ = new Announcer(ui_->centralWidget);
     createBoard();
     createTimers();
     connectCommands();
@@ -83,7 +87,7 @@ Cell MainWindow::cursorCell() const
 
 void MainWindow::activateCell(Cell cell)
 {
-    run([cell](Game& g) { g.clickCell(cell); });
+    runAndTell([cell](Game& g) { g.clickCell(cell); }, &Narration::cellAction);
 }
 
 void MainWindow::createBoard()
@@ -107,16 +111,18 @@ void MainWindow::createBoard()
 
 void MainWindow::createTimers()
 {
-    const auto timer = [this](const char* name, int interval, void (Game::*tick)()) {
+    const auto timer = [this](const char* name, int interval, const std::function<void()>& tick) {
         auto* t = new QTimer(this);
         t->setObjectName(QLatin1String(name));
         t->setInterval(interval);
-        connect(t, &QTimer::timeout, this, [this, tick] { run([tick](Game& g) { (g.*tick)(); }); });
+        connect(t, &QTimer::timeout, this, tick);
         return t;
     };
-    clockTimer_ = timer("clockTimer", ClockInterval, &Game::tickClock);
-    blinkTimer_ = timer("blinkTimer", BlinkInterval, &Game::tickBlink);
-    giftTimer_ = timer("giftTimer", GiftInterval, &Game::tickGift);
+    clockTimer_ = timer("clockTimer", ClockInterval, [this] { run([](Game& g) { g.tickClock(); }); });
+    blinkTimer_ = timer("blinkTimer", BlinkInterval, [this] { run([](Game& g) { g.tickBlink(); }); });
+    // A gift may come anywhere on the board: where it came is told.
+    giftTimer_ = timer("giftTimer", GiftInterval,
+                       [this] { runAndTell([](Game& g) { g.tickGift(); }, &Narration::giftArrival); });
     // Armed for one beat at a time, and only while a gift can arrive (see renderGiftTimer).
     giftTimer_->setSingleShot(true);
     giftTimer_->setTimerType(Qt::PreciseTimer);
@@ -124,10 +130,11 @@ void MainWindow::createTimers()
 
 void MainWindow::connectCommands()
 {
-    const auto restart = [this] { run([](Game& g) { g.restart(); }); };
+    const auto restart = [this] { runAndTell([](Game& g) { g.restart(); }, &Narration::restart); };
     connect(ui_->newGameButton, &QAbstractButton::clicked, this, restart);
     whenNoDialogIsUp(ui_->newGameAction, this, restart);
-    connect(ui_->skipButton, &QAbstractButton::clicked, this, [this] { run([](Game& g) { g.skipColour(); }); });
+    connect(ui_->skipButton, &QAbstractButton::clicked, this,
+            [this] { runAndTell([](Game& g) { g.skipColour(); }, &Narration::skip); });
     connect(ui_->soundButton, &QAbstractButton::clicked, this,
             [this](bool on) { run([on](Game& g) { g.switchSound(on); }); });
     connect(ui_->hallOfFameButton, &QAbstractButton::clicked, this, [this](bool shown) {
@@ -160,9 +167,8 @@ void MainWindow::connectCommands()
 // works wherever the focus is, as the menu keys do.
 void MainWindow::connectKeyboard()
 {
-    cursor_ = new BoardCursor(ui_->board);
+    cursor_ = new BoardCursor(ui_->board, [this](Cell cell) { return cells_[cellIndex(cell)]; });
     connect(cursor_, &BoardCursor::activated, this, &MainWindow::activateCell);
-    connect(cursor_, &BoardCursor::moved, this, &MainWindow::describeCursorCell);
 
     auto* skip = new QAction(this);
     skip->setObjectName(QStringLiteral("skipAction"));
@@ -189,6 +195,13 @@ void MainWindow::run(const std::function<void(Game&)>& command)
         game_.keepGameInPlay();
         showProblems();
     }
+}
+
+void MainWindow::runAndTell(const std::function<void(Game&)>& command, Telling tell)
+{
+    const GameState before = game_.state();
+    run(command);
+    announcer_->announce(tell(before, game_.state()));
 }
 
 void MainWindow::editSettings(const std::function<void(Settings&)>& edit)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class BoardCell;
 class BoardCursor;
 class QAbstractButton;
@@ -39,6 +40,9 @@ public:
     // The one way into the game: runs the command, shows what it changed, and once the
     // outermost command is done, tells the player what went wrong on the way.
     void run(const std::function<void(Game&)>& command);
+    // The player's commands also tell assistive technology what they did, in the words of tell.
+    using Telling = QString (*)(const GameState& before, const GameState& after);
+    void runAndTell(const std::function<void(Game&)>& command, Telling tell);
     // A command that changes the settings: every change takes effect at once.
     void editSettings(const std::function<void(Settings&)>& edit);
     // Brings the window in line with the game; the windows that show settings follow on
@@ -79,7 +83,6 @@ private:
     void connectKeyboard();
     // What a click on the cell does; a hole takes none.
     void activateCell(Cell cell);
-    void describeCursorCell();
     void renderBoard(const GameView& view);
     void maskBackgroundToHoles(const GameView& view);
     void renderSidePanel(const GameView& view);
@@ -93,6 +96,7 @@ private:
     BoardPictures pictures_;
     std::array<BoardCell*, BoardSize * BoardSize> cells_{};
     BoardCursor* cursor_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
     QTimer* giftTimer_ = nullptr;

@@ -5,11 +5,9 @@
 #include "engine/TextFormats.h"
 #include "ui/Accessibility.h"
 #include "ui/BoardCell.h"
-#include "ui/BoardCursor.h"
 #include "ui/Gauge.h"
 #include "ui_MainWindow.h"
 
-#include <QAccessible>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -57,10 +55,7 @@ void MainWindow::render()
     ui_->statusLine->setVisible(view.statusLine);
     if (!shown_ || shown_->status != view.status)
         ui_->statusLine->setText(view.status ? statusText(*view.status) : QString());
-    const bool cursorCellChanged = !shown_ || shown_->cell(cursor_->cell()) != view.cell(cursor_->cell());
     shown_ = view;
-    if (cursorCellChanged)
-        describeCursorCell();
     // A clock tick changes no setting: the other windows are told only of a change.
     if (shownSettings_ != game_.state().settings) {
         shownSettings_ = game_.state().settings;
@@ -145,19 +140,6 @@ void MainWindow::renderColourOrder(const GameView& view)
         images[p]->setPixmap(picture == NoPicture ? QPixmap() : pictures_.pixmap(picture, devicePixelRatioF()));
         images[p]->setAccessibleName(picture == NoPicture ? QString()
                                                           : tr("Colour %1: %2").arg(p + 1).arg(colourName(picture)));
-    }
-}
-
-// The board tells assistive technology what lies under the keyboard's cursor.
-void MainWindow::describeCursorCell()
-{
-    if (!shown_)
-        return;
-    const Cell cell = cursor_->cell();
-    ui_->board->setAccessibleDescription(cellAccessibleName(cell, shown_->cell(cell)));
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(ui_->board, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -33,6 +33,10 @@ SettingsDialog::SettingsDialog(MainWindow& main)
     };
     connectControls();
     connectPreviews();
+    // The slider's name is the heading above it; a screen reader says only the first of its
+    // labels, so the words at its two ends are said as its description.
+    ui_->giftRaritySlider->setAccessibleDescription(
+        tr("Left: %1, right: %2").arg(ui_->oftenLabel->text(), ui_->rarelyLabel->text()));
     render();
 }
 
@@ -64,20 +68,26 @@ void SettingsDialog::connectControls()
     });
 }
 
+// Each preview button stands before its event's box, whose words name it.
 void SettingsDialog::connectPreviews()
 {
-    const std::pair<QToolButton*, Sound> previews[] = {
-        {ui_->stepSoundPreview, Sound::Step},
-        {ui_->jumpSoundPreview, Sound::Jump},
-        {ui_->hallOfFameSoundPreview, Sound::HallOfFamePlace},
-        {ui_->skipSoundPreview, Sound::Skip},
-        {ui_->giftArrivalSoundPreview, Sound::GiftArrival},
-        {ui_->goodGiftSoundPreview, Sound::GoodGift},
-        {ui_->badGiftSoundPreview, Sound::BadGift},
+    const struct {
+        QToolButton* button;
+        QCheckBox* box;
+        Sound sound;
+    } previews[] = {
+        {ui_->stepSoundPreview, ui_->stepSoundBox, Sound::Step},
+        {ui_->jumpSoundPreview, ui_->jumpSoundBox, Sound::Jump},
+        {ui_->hallOfFameSoundPreview, ui_->hallOfFameSoundBox, Sound::HallOfFamePlace},
+        {ui_->skipSoundPreview, ui_->skipSoundBox, Sound::Skip},
+        {ui_->giftArrivalSoundPreview, ui_->giftArrivalSoundBox, Sound::GiftArrival},
+        {ui_->goodGiftSoundPreview, ui_->goodGiftSoundBox, Sound::GoodGift},
+        {ui_->badGiftSoundPreview, ui_->badGiftSoundBox, Sound::BadGift},
     };
     const QIcon play = pictureIcon(QStringLiteral("glyph_play"));
-    for (auto [button, sound] : previews) {
+    for (auto [button, box, sound] : previews) {
         button->setIcon(play);
+        button->setAccessibleName(tr("Listen: %1").arg(box->text()));
         connect(button, &QToolButton::clicked, this,
                 [this, sound = sound] { main_.run([sound](Game& g) { g.previewSound(sound); }); });
     }

@@ -1,5 +1,6 @@
 #include "ui/SpeedButton.h"
 
+#include "ui/FocusMarkStyle.h"
 #include "ui/Tile.h"
 
 #include <QPainter>
@@ -35,9 +36,8 @@ void SpeedButton::paintEvent(QPaintEvent*)
     style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), text(), QPalette::ButtonText);
 
-    // The keyboard's focus: a dotted ring inside the bevel.
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0x18, 0x30, 0x90), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
-    }
+    // The keyboard's focus: the focus mark over the bevel, as on every button, which leaves the
+    // picture and the caption whole; plain on the sunk face too.
+    if (hasFocus())
+        drawFocusMark(p, rect());
 }

@@ -42,6 +42,21 @@ void StatisticsDialog::showStatistics(const GameStatistics& statistics)
     setFigure(ui_->movesLabel, zeroPad(statistics.moves, 3));
     setFigure(ui_->holesLabel, zeroPad(statistics.holesOnBoard, 3) + QStringLiteral(" / ") + zeroPad(statistics.holesMade, 3));
     setFigure(ui_->gameTimeLabel, clockText(statistics.gameTime));
+    describeFigures();
     WindowFrames::centerOnScreen(this);
     exec();
+}
+
+// Each figure is labelled by its caption, so a screen reader opening the dialog finds no
+// loose text to read out: the description, which it reads instead, is every line of it.
+void StatisticsDialog::describeFigures()
+{
+    QStringList lines{ui_->gameNumberLabel->text()};
+    const std::pair<QLabel*, QLabel*> figures[] = {{ui_->scoreCaption, ui_->scoreLabel},
+                                                   {ui_->movesCaption, ui_->movesLabel},
+                                                   {ui_->holesCaption, ui_->holesLabel},
+                                                   {ui_->gameTimeCaption, ui_->gameTimeLabel}};
+    for (auto [caption, figure] : figures)
+        lines << caption->text() + QLatin1Char(' ') + figure->text();
+    setAccessibleDescription(lines.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }

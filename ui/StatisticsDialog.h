@@ -21,5 +21,7 @@ public:
     void showStatistics(const GameStatistics& statistics);
 
 private:
+    void describeFigures();
+
     std::unique_ptr<Ui::StatisticsDialog> ui_;
 };

@@ -2,6 +2,7 @@
 // the event loop.
 #include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
+#include "ui/FocusMarkStyle.h"
 #include "ui/Fonts.h"
 #include "ui/GameWindows.h"
 #include "ui/Language.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     setProgramIdentity();
     const Translations translations(chosenLanguage(command));
     QApplication::setQuitOnLastWindowClosed(false);

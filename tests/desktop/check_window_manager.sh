@@ -6,46 +6,14 @@
 # Exits 77 (skipped) when Xvfb, openbox, xdotool or xprop is missing.
 set -uo pipefail
 game="${1:?usage: check_window_manager.sh GAME_EXECUTABLE}"
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR WAYLAND_DISPLAY
-HOME="$work" openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-
-# Runs "$@" until it succeeds, for at most five seconds.
-eventually() {
-    local deadline=$((SECONDS + 5))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-# Openbox lists the clients on the root window once it has taken in those already there, the
-# last step of its start; it says it is there well before.
-wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id"; }
-eventually wm_ready || { echo "openbox never took windows in"; cat "$work/openbox.log"; exit 1; }
+source "$(dirname "$0")/session.sh"
+desktop_require Xvfb openbox xdotool xprop xwininfo
+desktop_start
 
 # A folder of its own: the game keeps its files beside the executable.
 mkdir "$work/game"
 cp "$game" "$work/game/bimbula"
-"$work/game/bimbula" >"$work/game.log" 2>&1 &
-pids+=($!)
+desktop_spawn "$work/game/bimbula" >"$work/game.log" 2>&1
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

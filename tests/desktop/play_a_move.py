@@ -46,7 +46,7 @@ def find_board():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "bimbula":
             for window in app:
-                boards = named(walk(window), "frame", "Board")
+                boards = named(walk(window), "panel", "Board")
                 if boards:
                     return window, boards[0]
     return None
@@ -59,7 +59,7 @@ def cells(board):
     """Each cell's node and what it holds, by (column, row)."""
     found = {}
     for node in walk(board):
-        m = CELL.match(node.name) if node.getRoleName() == "push button" else None
+        m = CELL.match(node.name) if node.getRoleName() == "list item" else None
         if m:
             found[(int(m["col"]), int(m["row"]))] = (node, m["what"], m["selected"] is not None)
     return found

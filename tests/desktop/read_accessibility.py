@@ -1,6 +1,6 @@
 """Reads the running game through the AT-SPI bus, as a screen reader does, and checks what
 it finds: the board's cells by content and place, the gauges' values, the colour to move,
-the status line, the skip button's name, and the board following the keyboard cursor.
+the status line, the skip button's name, and the focus following the board's keyboard frame.
 Prints one line per failure and exits 1 if there was any."""
 import re
 import subprocess
@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -46,11 +47,12 @@ if main is None:
     sys.exit(1)
 nodes = list(walk(main))
 
-boards = named(nodes, "frame", "Tábla")
+# A frame would be a window of its own to a screen reader: the board is a group of cells.
+boards = named(nodes, "panel", "Tábla")
 check(len(boards) == 1, f"one board named Tábla, found {len(boards)}")
 board = boards[0] if boards else None
 cell = re.compile(r"^(?P<what>.+), (?P<col>\d+)\. oszlop, (?P<row>\d+)\. sor$")
-cells = [n for n in (walk(board) if board else []) if n.getRoleName() == "push button"]
+cells = [n for n in (walk(board) if board else []) if n.getRoleName() == "list item"]
 places = set()
 balls = 0
 for c in cells:
@@ -85,15 +87,39 @@ for _ in range(30):  # written by the clock, first a second after the start
 check(bool(status) and status[0].description.startswith("Teljes játékidő: "), "the status line's text is readable")
 check(len(named(nodes, "push button", "Kihagyás")) == 1, "the skip button has a name")
 
-# The board describes the cell under the cursor, and follows it.
-if board is not None:
-    check(board.description.endswith("1. oszlop, 1. sor"), f"cursor at the start: {board.description!r}")
-    subprocess.run(["xdotool", "key", "Right", "Down"], check=True)
-    for _ in range(50):
-        if board.description.endswith("2. oszlop, 2. sor"):
-            break
-        time.sleep(0.1)
-    check(board.description.endswith("2. oszlop, 2. sor"), f"cursor after Right, Down: {board.description!r}")
+# The cell under the keyboard's frame has the focus, and each move of the frame sends one
+# focus event, for the cell it moved to.
+def focused_cells():
+    return [c.name for c in cells if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+check(all(c.getState().contains(pyatspi.STATE_FOCUSABLE) for c in cells), "every cell is focusable")
+check(len(focused_cells()) == 1 and focused_cells()[0].endswith("1. oszlop, 1. sor"),
+      f"the focus at the start: {focused_cells()}")
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1 and event.source.getRoleName() == "list item":
+        focus_events.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+context = GLib.MainContext.default()
+expected = []
+for key, place in (("Right", "2. oszlop, 1. sor"), ("Down", "2. oszlop, 2. sor"), ("End", "10. oszlop, 2. sor")):
+    subprocess.run(["xdotool", "key", key], check=True)
+    expected.append(place)
+    deadline = time.monotonic() + 5
+    while len(focus_events) < len(expected) and time.monotonic() < deadline:
+        context.iteration(False) or time.sleep(0.02)
+    # Anything sent twice comes within milliseconds.
+    settle = time.monotonic() + 0.3
+    while time.monotonic() < settle:
+        context.iteration(False) or time.sleep(0.02)
+pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+check(len(focus_events) == len(expected) and all(e.endswith(p) for e, p in zip(focus_events, expected)),
+      f"one focus event a move, for the cell moved to: {focus_events}")
 
 for failure in failures:
     print("FAIL:", failure)

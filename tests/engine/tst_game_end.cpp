@@ -99,7 +99,9 @@ void GameEndTest::stepEndingWithPlacePlaysStepThenTop()
         s.score = 1500;
     });
     f.host.nameAnswer = QStringLiteral("Anna");
+    const quint32 started = f.state().gamesStarted;
     f.move(1, 1, 2, 1);
+    QCOMPARE(f.state().gamesStarted, started + 1);  // the next game is on
     QCOMPARE(f.host.sounds, (QStringList{"fx_step", "fx_top"}));
     QCOMPARE(f.host.statistics.size(), 0);  // a place replaces the statistics
     QCOMPARE(f.state().hallOfFame[9].name, QStringLiteral("Anna"));
@@ -109,7 +111,9 @@ void GameEndTest::restartWithLifeLeftShowsNothing()
 {
     EngineFixture f;
     f.edit([](GameState& s) { s.score = 999; });
+    const quint32 started = f.state().gamesStarted;
     f.game.restart();
+    QCOMPARE(f.state().gamesStarted, started + 1);
     QCOMPARE(f.host.nameRequests.size(), 0);
     QCOMPARE(f.host.statistics.size(), 0);
 }

@@ -263,6 +263,7 @@ void GiftsTest::choiceAndCrateApplyOnce()
         const int code = gift == 'f' ? 10 + i % 5 : f.host.prizes.value(0);
         const GameState& s = f.state();
         QCOMPARE(s.giftsTaken, quint8(1));
+        QCOMPARE(s.lastGift, quint8(code));  // the gift it gave, for the words that tell it
         QCOMPARE(f.host.sounds, QStringList{code == TenHolesGift ? "fx_lose" : "fx_win"});
         const int expectedLife = 19 + (code == Life3Gift ? 3 : code == Life5Gift ? 5 : 0);
         QCOMPARE(s.life, expectedLife);

@@ -25,6 +25,7 @@ cases=(
     "help without a display|--help|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|0|help|-"
     "help after Qt's own option|-platform offscreen --help||0|help|-"
     "unknown option|--bogus||2|-|~bimbula: ismeretlen kapcsoló: --bogus"
+    "unknown option without a display|--bogus|QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=|2|-|~bimbula: ismeretlen kapcsoló: --bogus"
     "unknown short option|-x||2|-|~bimbula: ismeretlen kapcsoló: -x"
     "unknown options|--bogus -x||2|-|~bimbula: ismeretlen kapcsolók: --bogus, -x"
     "unknown option beside Qt's own|-platform offscreen --bogus||2|-|~bimbula: ismeretlen kapcsoló: --bogus"

@@ -52,6 +52,12 @@ int captionRoom(const QAbstractButton* button) {
     return button->style()->subElementRect(element, &option, button).width();
 }
 
+// A caption as it shows: an access key's "&" is drawn as the line under the next letter.
+QString shownCaption(const QAbstractButton* button) {
+    QString shown = button->text();
+    return shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
 } // namespace
 
 class TestLayout : public QObject {
@@ -327,7 +333,7 @@ void TestLayout::captionsFitTheirControls() {
     for (const QAbstractButton* box : this->window(window)->findChildren<QAbstractButton*>()) {
         if (!qobject_cast<const QCheckBox*>(box) && !qobject_cast<const QRadioButton*>(box))
             continue;
-        const int needed = box->fontMetrics().horizontalAdvance(box->text());
+        const int needed = box->fontMetrics().horizontalAdvance(shownCaption(box));
         QVERIFY2(needed <= captionRoom(box),
                  qPrintable(QStringLiteral("%1 needs %2, has %3").arg(box->objectName()).arg(needed).arg(captionRoom(box))));
     }
@@ -415,7 +421,7 @@ void TestLayout::designedState_data() {
     row("HallOfFameWindow", "table", "selectionMode", QVariant::fromValue(QAbstractItemView::NoSelection));
     row("HallOfFameWindow", "table", "verticalScrollBarPolicy", QVariant::fromValue(Qt::ScrollBarAlwaysOff));
     row("HallOfFameWindow", "table", "horizontalScrollBarPolicy", QVariant::fromValue(Qt::ScrollBarAlwaysOff));
-    row("HallOfFameWindow", "onTopBox", "text", "Mindig felül");
+    row("HallOfFameWindow", "onTopBox", "text", "&Mindig felül");
     row("HallOfFameWindow", "onTopBox", "checked", false);
     row("HallOfFameWindow", "okButton", "default", true);
 

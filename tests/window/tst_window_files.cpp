@@ -126,10 +126,10 @@ void FilesWindowTest::startsBesideNonRegularFiles()
     }
     child<QToolButton>(w, "hallOfFameButton")->click();
     const auto* table = child<QTableWidget>(f.windows->hallOfFame(), "table");
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("B3"));
-    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("10000"));
-    QCOMPARE(table->item(1, 3)->text(), hallOfFameDate(QDate::currentDate()));
-    QCOMPARE(table->item(10, 2)->text(), QStringLiteral("1000"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("B3"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10000"));
+    QCOMPARE(table->item(0, 2)->text(), hallOfFameDate(QDate::currentDate()));
+    QCOMPARE(table->item(9, 1)->text(), QStringLiteral("1000"));
 
     Said said;
     {

@@ -3,9 +3,12 @@
 #include "WindowFixture.h"
 
 #include "records/HallOfFameFile.h"
+#include "ui/AboutDialog.h"
 #include "ui/GiftChoiceDialog.h"
 #include "ui/HallOfFameWindow.h"
+#include "ui/HelpDialog.h"
 #include "ui/NameDialog.h"
+#include "ui/PrizeDialog.h"
 #include "ui/SettingsDialog.h"
 #include "ui/StatisticsDialog.h"
 #include "ui/StatusLine.h"
@@ -17,8 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -102,9 +108,13 @@ private slots:
     void gameKeysDoNothingOverADialogsPopup();
     void aWholeGameByKeysAlone();
     void dialogsAnswerTheKeyboard();
+    void hallOfFameIsLeftByTab();
+    void helpTextMovesToItsEnds();
     void cellsSayWhatTheyHold_data();
     void cellsSayWhatTheyHold();
     void displaysSayTheirValues();
+    void everyControlHasANameAndARole();
+    void labelsNameWhatTheyStandBy();
 };
 
 void KeyboardTest::cursorMoves_data()
@@ -440,6 +450,60 @@ void KeyboardTest::dialogsAnswerTheKeyboard()
     QVERIFY(!hall.isVisible());
 }
 
+// The table takes the keyboard on its first entry; Tab and Shift+Tab leave it, to "Mindig
+// felül" and OK, whose keys are their own.
+void KeyboardTest::hallOfFameIsLeftByTab()
+{
+    WindowFixture f;
+    showWithBoardFocused(f);
+    HallOfFameWindow& hall = f.windows->hallOfFame();
+    hall.showList();
+    QApplication::setActiveWindow(&hall);
+    QVERIFY(QTest::qWaitForWindowActive(&hall));
+    auto* table = child<QTableWidget>(hall, "table");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(table->currentColumn(), 0);
+
+    QStringList forward, back;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(forward, (QStringList{"onTopBox", "okButton", "table"}));
+    QCOMPARE(back, (QStringList{"okButton", "onTopBox", "table"}));
+    QCOMPARE(table->currentRow(), 0);  // Tab moved the keyboard out, not along the cells
+
+    QTest::keyClick(&hall, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(f.state().settings.hallOfFameOnTop);
+}
+
+void KeyboardTest::helpTextMovesToItsEnds()
+{
+    WindowFixture f;
+    showWithBoardFocused(f);
+    QPlainTextEdit* text = nullptr;
+    const ModalAnswer answer([&](QWidget* dialog) {
+        text = child<QPlainTextEdit>(*dialog, "text");
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(text->textCursor().atEnd());
+        QCOMPARE(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(text->textCursor().atStart());
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(text->textCursor().blockNumber(), 1);  // line by line, as a screen reader reads it
+        QTest::keyClick(text, Qt::Key_Return);
+    });
+    QTest::keyClick(&f.main(), Qt::Key_F1);
+    QVERIFY(text && text->verticalScrollBar()->maximum() > 0);
+}
+
 void KeyboardTest::cellsSayWhatTheyHold_data()
 {
     QTest::addColumn<char>("content");
@@ -471,12 +535,20 @@ void KeyboardTest::cellsSayWhatTheyHold()
         f.click(2, 1);
     QCOMPARE(accessibleName(f.cell(2, 1)), name);
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.cell(2, 1));
-    QCOMPARE(cell->state().checked, selected);
+    QCOMPARE(cell->role(), QAccessible::ListItem);
+    QCOMPARE(cell->state().selected, selected);
+    QVERIFY(!cell->state().checked);  // the name says it, in the game's language
 
-    // The board itself tells what lies under the keyboard's cursor.
+    // To assistive technology the cell under the keyboard's frame has the focus, no other.
     showWithBoardFocused(f);
+    walkTo(f, {1, 1});
+    QVERIFY(cell->state().focusable);
+    QVERIFY(!cell->state().focused);
     walkTo(f, {2, 1});
-    QCOMPARE(QAccessible::queryAccessibleInterface(board(f))->text(QAccessible::Description), name);
+    QVERIFY(cell->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.cell(1, 1))->state().focused);
+    child<QToolButton>(f.main(), "newGameButton")->setFocus();
+    QVERIFY(!cell->state().focused);
 }
 
 void KeyboardTest::displaysSayTheirValues()
@@ -508,6 +580,69 @@ void KeyboardTest::displaysSayTheirValues()
     QCOMPARE(status->role(), QAccessible::StatusBar);
     QCOMPARE(status->text(QAccessible::Value), child<StatusLine>(w, "statusLine")->text());
     QVERIFY(status->text(QAccessible::Value).startsWith(QStringLiteral("Teljes játékidő: ")));
+}
+
+// Every control a screen reader can reach says what it is, by a name in the game's language
+// and a role that fits: no window's part passes for a window of its own, no gauge for a
+// control to change.
+void KeyboardTest::everyControlHasANameAndARole()
+{
+    WindowFixture f;
+    GameWindows& w = *f.windows;
+    const QList<QWidget*> windows{&w.main(),      &w.hallOfFame(), &w.about(),      &w.name(), &w.statistics(),
+                                  &w.help(),      &w.giftChoice(), &w.prize(),      &w.settings()};
+    for (QWidget* window : windows)
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            const QString where = window->objectName() + QLatin1Char('/') + widget->objectName();
+            QVERIFY2(iface->role() != QAccessible::Border, qPrintable(where + " is a frame"));
+            const bool takesFocus = widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
+            if (takesFocus || qobject_cast<QAbstractButton*>(widget))
+                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(where + " has no name"));
+        }
+    QCOMPARE(QAccessible::queryAccessibleInterface(child(w.main(), "board"))->role(), QAccessible::Grouping);
+    for (const char* gauge : {"lifeGauge", "freeCellsGauge", "recordGauge"}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child(w.main(), gauge));
+        QCOMPARE(iface->role(), QAccessible::ProgressBar);
+        QVERIFY(iface->state().readOnly);
+    }
+    QCOMPARE(accessibleName(child(w.settings(), "badGiftSoundPreview")),
+             QStringLiteral("Meghallgatás: Kedvezőtlen ajándék felvétele"));
+    QCOMPARE(accessibleName(child(w.hallOfFame(), "table")), QStringLiteral("Legjobbak listája"));
+    QCOMPARE(accessibleName(child(w.help(), "text")), QStringLiteral("Súgó szövege"));
+}
+
+// A caption is the buddy of what it names: a screen reader takes the name from it, and the
+// relation tells which is which.
+void KeyboardTest::labelsNameWhatTheyStandBy()
+{
+    WindowFixture f;
+    GameWindows& w = *f.windows;
+    const auto labelledBy = [](QWidget* widget) {
+        QStringList labels;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        return labels;
+    };
+    QCOMPARE(accessibleName(child(w.name(), "nameEdit")), QStringLiteral("Írja be a nevét! (Max. 25 karakter)"));
+    QWidget* slider = child(w.settings(), "giftRaritySlider");
+    QCOMPARE(accessibleName(slider), QStringLiteral("Ajándékok érkezésének gyakorisága"));
+    QCOMPARE(labelledBy(slider).size(), 3);
+    QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Description),
+             QStringLiteral("Balra: Gyakran, jobbra: Ritkán"));
+    QCOMPARE(labelledBy(child(w.statistics(), "gameTimeLabel")), QStringList{"Játékidő:"});
+
+    // Opened, the statistics read out whole: its figures by their captions.
+    const ModalAnswer answer([](QWidget* dialog) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description),
+                 QStringLiteral("A 007. játékról. Elért pontjai: 00830. Lépések száma: 012. "
+                                "Lyukak száma: 004 / 009. Játékidő: 00:03:05."));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    w.statistics().showStatistics({7, 830, 12, 4, 9, PlayClock{0, 3, 5}});
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -49,17 +49,19 @@ void RecordsWindowTest::gameEndsWithAPlace()
     f.click(hallButton);
     HallOfFameWindow& hall = f.windows->hallOfFame();
     QVERIFY(hall.isVisible());
+    // The headings and the places are the table's headers; the ten entries are its rows.
     auto* table = child<QTableWidget>(hall, "table");
-    QCOMPARE(table->rowCount(), 11);
-    QCOMPARE(table->columnCount(), 7);
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("A játékos neve"));
-    QCOMPARE(table->item(6, 0)->text(), QStringLiteral("6"));
-    QCOMPARE(table->item(6, 1)->text(), QStringLiteral("Bőrös Űrhajós"));
-    QCOMPARE(table->item(6, 2)->text(), QStringLiteral("5000"));
-    QCOMPARE(table->item(6, 3)->text(), hallOfFameDate(QDate::currentDate()));
-    QCOMPARE(table->item(6, 4)->text(), QStringLiteral("33"));
-    QCOMPARE(table->item(7, 2)->text(), QStringLiteral("5000"));
-    QCOMPARE(table->item(10, 2)->text(), QStringLiteral("2000"));
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->columnCount(), 6);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("A játékos neve"));
+    QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Ajándék"));
+    QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("6"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Bőrös Űrhajós"));
+    QCOMPARE(table->item(5, 1)->text(), QStringLiteral("5000"));
+    QCOMPARE(table->item(5, 2)->text(), hallOfFameDate(QDate::currentDate()));
+    QCOMPARE(table->item(5, 3)->text(), QStringLiteral("33"));
+    QCOMPARE(table->item(6, 1)->text(), QStringLiteral("5000"));
+    QCOMPARE(table->item(9, 1)->text(), QStringLiteral("2000"));
     QCOMPARE(hallButton->toolTip(), QStringLiteral("Ahhoz, hogy felkerüljön a listára\n2000 pontot kell elérnie."));
 }
 

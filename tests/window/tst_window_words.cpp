@@ -32,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -137,14 +138,14 @@ QStringList headingOverflows(HallOfFameWindow& hall)
     QStringList found;
     auto* table = hall.findChild<QTableWidget*>(QStringLiteral("table"));
     for (int col = 0; table && col < table->columnCount(); ++col) {
-        const QTableWidgetItem* item = table->item(0, col);
+        const QTableWidgetItem* item = table->horizontalHeaderItem(col);
         if (!item)
             continue;
-        const int needed = table->fontMetrics().horizontalAdvance(item->text()) + 4;
+        const int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(item->text()) + 4;
         if (needed > table->columnWidth(col))
             found << QStringLiteral("heading \"%1\": %2 px in %3").arg(item->text()).arg(needed).arg(table->columnWidth(col));
     }
-    return found;
+    return table && table->columnCount() > 0 ? found : QStringList{QStringLiteral("no hall of fame table")};
 }
 
 void languageRows()
