@@ -17,6 +17,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 work, game, two_buttons = sys.argv[1:4]
 here = os.path.dirname(os.path.abspath(__file__))
 WAIT = 10  # seconds for anything to be said
@@ -130,14 +132,6 @@ def type_text(text):
 # --- The game as an accessibility client reads it: where to move, what to expect. ---
 
 CELL = re.compile(r"^(?P<what>.+?)(?:, kijelölve)?, (?P<col>\d+)\. oszlop, (?P<row>\d+)\. sor$")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def game_window():

@@ -8,6 +8,8 @@ import sys
 import time
 
 import pyatspi
+
+from atspi_tree import named, walk
 from gi.repository import Atspi
 
 # No call may wait long for a game that does not answer.
@@ -28,18 +30,6 @@ def eventually(condition, seconds=5):
             return False
         time.sleep(0.05)
     return True
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def named(nodes, role, name):
-    return [n for n in nodes if n.getRoleName() == role and n.name == name]
 
 
 def find_board():

@@ -8,6 +8,8 @@ import sys
 import time
 
 import pyatspi
+
+from atspi_tree import named, walk
 from gi.repository import GLib
 
 failures = []
@@ -27,18 +29,6 @@ def find_game():
                         return window
         time.sleep(0.1)
     return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def named(nodes, role, name):
-    return [n for n in nodes if n.getRoleName() == role and n.name == name]
 
 
 main = find_game()
