@@ -11,7 +11,8 @@ namespace {
 // the control characters of the same number, as the usual converters read them. Below 0x80
 // the code page is ASCII. A table of our own keeps the large conversion library out of the
 // program's memory for the sake of a few names.
-// clang-format off: sixteen a row, as the code page's charts show them
+// Sixteen a row, as the code page's charts show them.
+// clang-format off
 constexpr std::array<char16_t, 128> HighHalf = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 80
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 90

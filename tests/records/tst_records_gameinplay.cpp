@@ -286,7 +286,7 @@ void GameInPlayFileTest::unusableFileIsSetAside()
     const GameInPlayKeeper::Resumed resumed = keeper.resume([playable](const GameInPlay&) { return playable; });
     QVERIFY(!resumed.game);
     QVERIFY(resumed.problem);
-    QCOMPARE(*resumed.problem, (FileProblem{FileProblem::Step(step), DataFile::GameInPlayFile, gameFile() + ".1", 0, 0}));
+    QCOMPARE(*resumed.problem, (FileProblem{FileProblem::Step(step), DataFile::GameInPlayFile, gameFile() + ".1", 0, 0, {}}));
     QCOMPARE(readFile(gameFile() + ".1"), bytes);
     QVERIFY(!QFileInfo::exists(gameFile()));
 }
@@ -325,7 +325,7 @@ void GameInPlayFileTest::failedKeepIsToldOnce()
         }
         const std::optional<FileProblem> told = keeper.takeProblem();
         QVERIFY(told);
-        QCOMPARE(*told, (FileProblem{FileProblem::Step::Save, DataFile::GameInPlayFile, gameFile(), EFBIG, 0}));
+        QCOMPARE(*told, (FileProblem{FileProblem::Step::Save, DataFile::GameInPlayFile, gameFile(), EFBIG, 0, {}}));
         QVERIFY(!keeper.takeProblem());
     }
     keeper.keep(sample().game);
