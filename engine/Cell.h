@@ -40,14 +40,29 @@ constexpr int GiftKinds = CrateGift - ClearHolesGift + 1;
 // The gifts with a fixed effect, which the choice gift and the crate hand out.
 constexpr int FixedGifts = PointsGift - ClearHolesGift + 1;
 
-constexpr bool isBall(quint8 code) { return code >= 1 && code <= ColourCount; }
-constexpr bool isGift(quint8 code) { return code >= ClearHolesGift && code <= CrateGift; }
+constexpr bool isBall(quint8 code)
+{
+    return code >= 1 && code <= ColourCount;
+}
+constexpr bool isGift(quint8 code)
+{
+    return code >= ClearHolesGift && code <= CrateGift;
+}
 
 // The n-th gift, counting from 0: 0..6 for every kind, 0..4 for the fixed ones.
-constexpr quint8 nthGift(int n) { return quint8(ClearHolesGift + n); }
+constexpr quint8 nthGift(int n)
+{
+    return quint8(ClearHolesGift + n);
+}
 
 // The board's twelve pictures: the balls 0..4, then the gifts 5..11.
 constexpr int NoPicture = -1;
-constexpr int ballPicture(int colour) { return colour - 1; }
-constexpr int giftPicture(int code) { return ColourCount + code - ClearHolesGift; }
+constexpr int ballPicture(int colour)
+{
+    return colour - 1;
+}
+constexpr int giftPicture(int code)
+{
+    return ColourCount + code - ClearHolesGift;
+}
 constexpr int PictureCount = ColourCount + GiftKinds;

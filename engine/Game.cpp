@@ -2,7 +2,6 @@
 
 #include "records/SaveLock.h"
 
-
 Game::Game(GameHost& host, const DataFolder& data) : host_(host), data_(data), keeper_(data.gameInPlayFile()) {}
 
 void Game::start()

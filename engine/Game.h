@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/FileProblemLog.h"
 #include "engine/GameHost.h"
 #include "engine/GameRandom.h"
 #include "engine/GameState.h"
-#include "engine/FileProblemLog.h"
 #include "engine/SoundEvents.h"
-#include "records/FileError.h"
 #include "records/DataFolder.h"
+#include "records/FileError.h"
 #include "records/GameInPlayKeeper.h"
 #include "records/SettingsFile.h"
 

@@ -38,8 +38,8 @@ void Game::readHallOfFame()
     if (!result.ok())
         return;
     // A score of 0 never enters the list, so the lowest score that does is 1.
-    state_.hallOfFameFigures =
-        HallOfFameFigures{pointsToInt(table.front().points), std::max(1, pointsToInt(table.back().points))};
+    state_.hallOfFameFigures = HallOfFameFigures{pointsToInt(table.front().points),
+                                                 std::max(1, pointsToInt(table.back().points))};
 }
 
 // The place is taken in the list as it is on disk at the save, not as this game read it: another

@@ -28,8 +28,8 @@ public:
     virtual ~GameHost() = default;
 
     virtual void playEffect(const QString& effectName) = 0;
-    virtual int chooseGift() = 0;                       // 0..4: the fixed gift picked
-    virtual void showPrize(quint8 gift) = 0;            // what the crate held
+    virtual int chooseGift() = 0;             // 0..4: the fixed gift picked
+    virtual void showPrize(quint8 gift) = 0;  // what the crate held
     virtual QString askPlayerName(const NameRequest& request) = 0;
     virtual void showStatistics(const GameStatistics& statistics) = 0;
     virtual void hallOfFameChanged(const HallOfFame& table) = 0;

@@ -13,7 +13,10 @@ quint32 millisecondsSinceMidnight()
 
 GameRandom::GameRandom() : GameRandom(&millisecondsSinceMidnight) {}
 
-GameRandom::GameRandom(Clock clock) : clock_(std::move(clock)) { seedFromClock(); }
+GameRandom::GameRandom(Clock clock) : clock_(std::move(clock))
+{
+    seedFromClock();
+}
 
 int GameRandom::random(int n)
 {
@@ -22,4 +25,7 @@ int GameRandom::random(int n)
     return std::uniform_int_distribution<int>(0, n - 1)(generator_);
 }
 
-void GameRandom::seedFromClock() { generator_.seed(clock_()); }
+void GameRandom::seedFromClock()
+{
+    generator_.seed(clock_());
+}

@@ -17,7 +17,6 @@ public:
     int random(int n);
     void seedFromClock();
 
-
 private:
     Clock clock_;
     std::mt19937 generator_;

@@ -54,21 +54,21 @@ struct GameState {
     quint8 turn = 0;                                // the position, 1..5, of the colour to move
     Selection selection;
     quint8 holesOnBoard = 0;
-    quint8 holesMade = 0;    // this game's holes, also those cleared since
-    quint8 peakLife = 0;     // the low 8 bits of this game's highest life
+    quint8 holesMade = 0;  // this game's holes, also those cleared since
+    quint8 peakLife = 0;   // the low 8 bits of this game's highest life
     quint8 moveCount = 0;
     quint8 giftsTaken = 0;
-    quint8 lastGift = 0;     // the fixed gift whose effect was taken last, a choice's or a crate's included
+    quint8 lastGift = 0;  // the fixed gift whose effect was taken last, a choice's or a crate's included
     qint32 life = 0;
     qint32 score = 0;
-    qint32 lastGain = 0;     // what the last move scored
+    qint32 lastGain = 0;       // what the last move scored
     qint32 giftCountdown = 0;  // moves and skips until the next gift may arrive
     std::optional<FatalStep> fatalStep;
 
     bool blinkPhase = false;      // flips at every tick of the blink timer
     bool lifeWarningLit = false;  // the life meter shows its warning colours
 
-    quint16 gameNumber = 0;  // games finished that had a move
+    quint16 gameNumber = 0;    // games finished that had a move
     quint32 gamesStarted = 0;  // games set up since the program started, the first one included
     QString lastPlayerName;
     PlayClock totalTime, gameTime;

@@ -53,9 +53,7 @@ GaugeView recordGauge(qint32 score, double record)
 GameView gameView(const GameState& state)
 {
     GameView view;
-    state.board.forEachCell([&](Cell cell) {
-        view.cells[cellIndex(cell)] = cellView(state, cell);
-    });
+    state.board.forEachCell([&](Cell cell) { view.cells[cellIndex(cell)] = cellView(state, cell); });
     for (int p = 0; p < ColourCount; ++p)
         view.colourOrder[p] = state.colourOrder[p] >= 1 ? ballPicture(state.colourOrder[p]) : NoPicture;
     view.turn = state.turn;

@@ -17,7 +17,10 @@ struct CellView {
 
 // 0xAARRGGBB, the layout QColor::fromRgb(QRgb) takes; kept here so the engine needs no QtGui.
 using Rgb = quint32;
-constexpr Rgb rgb(int r, int g, int b) { return 0xff000000u | Rgb(r) << 16 | Rgb(g) << 8 | Rgb(b); }
+constexpr Rgb rgb(int r, int g, int b)
+{
+    return 0xff000000u | Rgb(r) << 16 | Rgb(g) << 8 | Rgb(b);
+}
 
 namespace Colours {
 constexpr Rgb Black = rgb(0, 0, 0);
@@ -25,7 +28,7 @@ constexpr Rgb White = rgb(255, 255, 255);
 constexpr Rgb Maroon = rgb(128, 0, 0);
 constexpr Rgb Red = rgb(255, 0, 0);
 constexpr Rgb Lime = rgb(0, 255, 0);
-}
+}  // namespace Colours
 
 // A percentage bar.
 struct GaugeView {
@@ -45,7 +48,7 @@ struct GameView {
     bool recordHolder = false;  // the score has reached the record
     qint32 score = 0;
     qint32 lastGain = 0;
-    int freeCells = 0;          // cells a ball may still enter
+    int freeCells = 0;                                   // cells a ball may still enter
     std::optional<HallOfFameFigures> hallOfFameFigures;  // none until the hall of fame was read
     std::optional<StatusReading> status;                 // none before the clock's first tick
 

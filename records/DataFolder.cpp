@@ -16,9 +16,8 @@ DataFolder::DataFolder(const QString& path) : path_(QDir::cleanPath(path)) {}
 
 DataFolder DataFolder::forThisProgram(const QString& named)
 {
-    const QString path =
-        choosePath(named, QCoreApplication::applicationDirPath(),
-                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString path = choosePath(named, QCoreApplication::applicationDirPath(),
+                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // A folder that cannot be made is told, with why, when a file is saved.
     makeFolder(path);
     return DataFolder(path);

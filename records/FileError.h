@@ -53,9 +53,13 @@ struct FileResult {
 inline int systemError(const QFileDevice& file)
 {
     switch (file.error()) {
-    case QFileDevice::NoError: return 0;
-    case QFileDevice::PermissionsError: return EACCES;
-    case QFileDevice::ResourceError: return ENOSPC;
-    default: return EIO;
+    case QFileDevice::NoError:
+        return 0;
+    case QFileDevice::PermissionsError:
+        return EACCES;
+    case QFileDevice::ResourceError:
+        return ENOSPC;
+    default:
+        return EIO;
     }
 }

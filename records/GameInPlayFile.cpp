@@ -151,7 +151,7 @@ GameInPlayRead readGameInPlayFile(const QString& path)
         break;
     }
     GameInPlayRead failed = rejected(read.outcome == ReadResult::CannotOpen ? GameInPlayRead::CannotOpen
-                                                                             : GameInPlayRead::ReadFailed);
+                                                                            : GameInPlayRead::ReadFailed);
     failed.error = read.error;
     return failed;
 }

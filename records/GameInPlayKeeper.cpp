@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <utility>
 
-GameInPlayKeeper::GameInPlayKeeper(const QString& path)
-    : path_(path), keeper_(QRandomGenerator::system()->generate64())
+GameInPlayKeeper::GameInPlayKeeper(const QString& path) : path_(path), keeper_(QRandomGenerator::system()->generate64())
 {
 }
 

@@ -9,7 +9,7 @@ const QDate DayZero(1899, 12, 30);
 const QDate FirstDate(1, 1, 1);
 const QDate LastDate(9999, 12, 31);
 
-} // namespace
+}  // namespace
 
 double dateToDays(QDate d)
 {

@@ -45,7 +45,7 @@ FileResult failure(FileProblem::Step step, const QString& path, int error)
     return {FileProblem{step, DataFile::HallOfFameFile, path, error, 0, {}}, {}};
 }
 
-} // namespace
+}  // namespace
 
 QByteArray encodeHallOfFameEntry(const HallOfFameEntry& entry)
 {
@@ -141,7 +141,7 @@ FileResult withNotices(FileResult result, const QList<FileProblem>& earlier)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 FileResult loadHallOfFame(const QString& path, HallOfFame& table, QDate today)
 {
@@ -180,8 +180,8 @@ FileResult saveHallOfFame(const QString& path, const HallOfFame& table)
     return result;
 }
 
-FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table,
-                               const std::optional<HallOfFameEntry>& entry, QDate today)
+FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table, const std::optional<HallOfFameEntry>& entry,
+                               QDate today)
 {
     const SaveLock lock(SaveLock::folderOf(path));
     ReadResult read = readList(path);

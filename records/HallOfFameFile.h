@@ -44,8 +44,8 @@ FileResult saveHallOfFame(const QString& path, const HallOfFame& table);
 // one too long to be a list is set aside first, as loadHallOfFame does.
 // Where the file is missing or short, table itself takes the entry and is
 // saved. Without an entry the list is saved as read.
-FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table,
-                               const std::optional<HallOfFameEntry>& entry, QDate today);
+FileResult saveHallOfFameEntry(const QString& path, HallOfFame& table, const std::optional<HallOfFameEntry>& entry,
+                               QDate today);
 
 // "B3" with 10000, 9000 ... 1000 points, dated today.
 HallOfFame defaultHallOfFame(QDate today);

@@ -21,4 +21,3 @@ void insertEntry(HallOfFame& table, int place, HallOfFameEntry entry)
     entry.name = cutPlayerName(entry.name);
     table[place - 1] = std::move(entry);
 }
-

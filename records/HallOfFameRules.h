@@ -12,4 +12,3 @@ int findPlace(qint32 score, const HallOfFame& table);
 // new entry at place, its name cut to 25 characters. Places outside 1..10
 // change nothing. Declining an empty name is the caller's decision.
 void insertEntry(HallOfFame& table, int place, HallOfFameEntry entry);
-

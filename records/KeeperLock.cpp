@@ -75,7 +75,8 @@ KeeperLock::Claim KeeperLock::claim(const QString& gameFile, quint64 keeper)
     // name by the time the lock is had: nobody's lock then, and the name is tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         // Never through a link, never blocking on a FIFO by that name.
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                              0644);
         if (fd < 0)
             return Claim::Unavailable;
         struct stat locked;

@@ -28,8 +28,7 @@ constexpr std::array<char16_t, 128> HighHalf = {
 // Length in UTF-16 units of the character starting at index i.
 qsizetype characterLength(const QString& text, qsizetype i)
 {
-    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                      && text.at(i + 1).isLowSurrogate();
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
     return pair ? 2 : 1;
 }
 
@@ -41,7 +40,7 @@ char encodeCharacter(char16_t c)
     return found == HighHalf.end() ? '?' : char(0x80 + (found - HighHalf.begin()));
 }
 
-} // namespace
+}  // namespace
 
 int playerNameLength(const QString& name)
 {

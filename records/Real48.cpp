@@ -20,7 +20,7 @@ std::array<quint8, 6> pack(int exponent, quint64 fraction, bool negative)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 std::array<quint8, 6> encodeReal48(double value)
 {
@@ -53,7 +53,6 @@ double decodeReal48(const quint8 bytes[6])
     quint64 fraction = bytes[5] & ~SignBit;
     for (int i = 4; i >= 1; --i)
         fraction = (fraction << 8) | bytes[i];
-    const double magnitude = std::ldexp(1 + double(fraction) / double(FractionLimit),
-                                        bytes[0] - ExponentBias);
+    const double magnitude = std::ldexp(1 + double(fraction) / double(FractionLimit), bytes[0] - ExponentBias);
     return (bytes[5] & SignBit) ? -magnitude : magnitude;
 }

@@ -13,7 +13,6 @@
 // A SetAside problem: keptAs names the new place, or error says why the file had to stay.
 FileProblem setAside(const QString& path, DataFile file, QDate today);
 
-
 // The caller holds the lock and has read the file with a byte to spare. When it holds more than
 // formatSize bytes, the file goes aside and read counts as missing from then on, told in the
 // result's notices; where it cannot go, it stays, and the result's problem says why.

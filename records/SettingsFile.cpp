@@ -17,10 +17,9 @@ using Words = std::array<quint16, WordCount>;
 
 // The switches in file order; the gift rarity and the two exclusions follow them.
 constexpr bool Settings::*Switches[] = {
-    &Settings::background,       &Settings::hallOfFameOnTop, &Settings::soundEffects,
-    &Settings::blinkWarning,     &Settings::statusBar,       &Settings::stepSound,
-    &Settings::jumpSound,        &Settings::hallOfFameSound, &Settings::skipSound,
-    &Settings::giftArrivalSound, &Settings::goodGiftSound,   &Settings::badGiftSound,
+    &Settings::background, &Settings::hallOfFameOnTop,  &Settings::soundEffects,  &Settings::blinkWarning,
+    &Settings::statusBar,  &Settings::stepSound,        &Settings::jumpSound,     &Settings::hallOfFameSound,
+    &Settings::skipSound,  &Settings::giftArrivalSound, &Settings::goodGiftSound, &Settings::badGiftSound,
 };
 constexpr int GiftRarityWord = std::size(Switches);
 constexpr int NoChoiceGiftWord = GiftRarityWord + 1;
@@ -57,7 +56,7 @@ StoredSettings fromWords(const Words& words)
     return stored;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray encodeSettingsFile(const StoredSettings& stored)
 {
@@ -95,7 +94,7 @@ FileResult failure(FileProblem::Step step, const QString& path, int error)
     return {FileProblem{step, DataFile::SettingsFile, path, error, 0, {}}, {}};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<StoredSettings> readSettingsFile(const QString& path)
 {
@@ -160,8 +159,8 @@ FileResult saveSettingsFile(const QString& path, const StoredSettings& stored, q
         saved.gameNumber = quint16(decodeSettingsFile(read.bytes).gameNumber + newGames);
     const ReplaceResult replaced = replaceFile(path, encodeSettingsFile(saved));
     if (replaced.outcome != ReplaceResult::Replaced) {
-        const auto step =
-            replaced.outcome == ReplaceResult::CannotCreate ? FileProblem::Step::Create : FileProblem::Step::Save;
+        const auto step = replaced.outcome == ReplaceResult::CannotCreate ? FileProblem::Step::Create
+                                                                          : FileProblem::Step::Save;
         result.problem = failure(step, path, replaced.error).problem;
     }
     return result;

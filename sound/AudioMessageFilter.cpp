@@ -16,7 +16,7 @@ void dropQuietMessages(QtMsgType type, const QMessageLogContext& context, const 
     passOn(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 void filterAudioMessages()
 {

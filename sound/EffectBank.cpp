@@ -22,14 +22,17 @@ constexpr int RecheckMs = 50;
 QAudioFormat::SampleFormat sampleFormat(quint16 bits)
 {
     switch (bits) {
-    case 8: return QAudioFormat::UInt8;
-    case 16: return QAudioFormat::Int16;
-    case 32: return QAudioFormat::Int32;
+    case 8:
+        return QAudioFormat::UInt8;
+    case 16:
+        return QAudioFormat::Int16;
+    case 32:
+        return QAudioFormat::Int32;
     }
     return QAudioFormat::Unknown;
 }
 
-} // namespace
+}  // namespace
 
 EffectBank::EffectBank()
 {

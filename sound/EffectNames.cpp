@@ -7,14 +7,13 @@ bool isPadding(QChar c)
     return c.isSpace() || c.category() == QChar::Other_Control;
 }
 
-} // namespace
+}  // namespace
 
 const QStringList& effectNames()
 {
     static const QStringList names{
-        QStringLiteral("FX_CLICK"), QStringLiteral("FX_JUMP"), QStringLiteral("FX_LOSE"),
-        QStringLiteral("FX_SKIP"),  QStringLiteral("FX_STEP"), QStringLiteral("FX_SURP"),
-        QStringLiteral("FX_TOP"),   QStringLiteral("FX_WIN"),
+        QStringLiteral("FX_CLICK"), QStringLiteral("FX_JUMP"), QStringLiteral("FX_LOSE"), QStringLiteral("FX_SKIP"),
+        QStringLiteral("FX_STEP"),  QStringLiteral("FX_SURP"), QStringLiteral("FX_TOP"),  QStringLiteral("FX_WIN"),
     };
     return names;
 }

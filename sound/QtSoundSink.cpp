@@ -15,18 +15,24 @@ QtSoundSink::QtSoundSink(QStringList moduleFolders)
 QtSoundSink::~QtSoundSink()
 {
     // The effects must go on their own thread, after every sound asked for so far.
-    QMetaObject::invokeMethod(soundThread_, [effects = effects_] {
+    QMetaObject::invokeMethod(
+        soundThread_,
+        [effects = effects_] {
         delete effects;
         QThread::currentThread()->quit();
-    }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     thread_.wait();
     delete soundThread_;
 }
 
 void QtSoundSink::play(const QString& effectName)
 {
-    QMetaObject::invokeMethod(soundThread_, [effects = effects_, effectName] {
+    QMetaObject::invokeMethod(
+        soundThread_,
+        [effects = effects_, effectName] {
         if (EffectOutput* output = effects->output())
             output->play(effectName);
-    }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }

@@ -29,6 +29,6 @@ public:
 
 private:
     QThread thread_;
-    QObject* soundThread_;   // lives on thread_: what is queued to it runs there
+    QObject* soundThread_;         // lives on thread_: what is queued to it runs there
     EffectModuleLoader* effects_;  // used on thread_ only
 };

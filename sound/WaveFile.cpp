@@ -7,7 +7,7 @@ namespace {
 constexpr quint16 IntegerPcm = 1;
 constexpr qsizetype FormatChunkSize = 16;
 
-} // namespace
+}  // namespace
 
 bool Wave::playable() const
 {

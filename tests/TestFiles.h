@@ -106,14 +106,14 @@ public:
         QFile::setPermissions(dir_.path(), ReadAndEnter | QFile::WriteOwner);
         for (const QString& name : dir_.entryList(QDir::Files))
             QFile::setPermissions(dir_.filePath(name),
-                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
     ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
 
 private:
-    static constexpr QFile::Permissions ReadAndEnter =
-        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    static constexpr QFile::Permissions ReadAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QDir dir_;
 };
 
@@ -146,7 +146,10 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    bool active() const { return active_; }
+    bool active() const
+    {
+        return active_;
+    }
 
 private:
     bool active_ = false;

@@ -1,8 +1,8 @@
 #include "ui/AboutDialog.h"
 
+#include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Version.h"
-#include "ui/Fonts.h"
 #include "ui/WindowFrames.h"
 #include "ui_AboutDialog.h"
 
@@ -11,9 +11,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     ui_->setupUi(this);
     ui_->versionLabel->setText(tr("Version: %1 (Win95)").arg(QStringLiteral(BIMBULA_VERSION)));
     ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));
-    for (QLabel* line : {ui_->copyrightLabel, ui_->versionLabel, ui_->madeWithLabel, ui_->soundToolsLabel1,
-                         ui_->soundToolsLabel2, ui_->soundToolsLabel3, ui_->soundOwnerLabel, ui_->thanksLabel,
-                         ui_->recommendLabel})
+    for (QLabel* line :
+         {ui_->copyrightLabel, ui_->versionLabel, ui_->madeWithLabel, ui_->soundToolsLabel1, ui_->soundToolsLabel2,
+          ui_->soundToolsLabel3, ui_->soundOwnerLabel, ui_->thanksLabel, ui_->recommendLabel})
         setTextColour(line, Qt::white);
     WindowFrames::toolWindow(this);
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);

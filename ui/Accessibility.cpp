@@ -7,8 +7,8 @@
 #include "ui/StatusLine.h"
 
 #include <QAccessibleValueInterface>
-#include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <mutex>
 
@@ -20,8 +20,8 @@ const char* const ColourNames[ColourCount] = {
     QT_TRANSLATE_NOOP("Accessibility", "red"),
 };
 const char* const GiftNames[GiftKinds] = {
-    QT_TRANSLATE_NOOP("Accessibility", "atomic barrel"), QT_TRANSLATE_NOOP("Accessibility", "disc of 3"),
-    QT_TRANSLATE_NOOP("Accessibility", "disc of 5"),     QT_TRANSLATE_NOOP("Accessibility", "coffee bean"),
+    QT_TRANSLATE_NOOP("Accessibility", "atomic barrel"),  QT_TRANSLATE_NOOP("Accessibility", "disc of 3"),
+    QT_TRANSLATE_NOOP("Accessibility", "disc of 5"),      QT_TRANSLATE_NOOP("Accessibility", "coffee bean"),
     QT_TRANSLATE_NOOP("Accessibility", "treasure chest"), QT_TRANSLATE_NOOP("Accessibility", "campfire"),
     QT_TRANSLATE_NOOP("Accessibility", "wooden crate"),
 };

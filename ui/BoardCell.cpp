@@ -47,7 +47,8 @@ void drawCellTile(QPainter& p, const QSize& size, CellLook look)
 
 void drawCellPicture(QPainter& p, const QRect& cell, CellLook look, const QIcon& picture, const QSize& iconSize)
 {
-    QRect target(cell.topLeft() + QPoint((cell.width() - iconSize.width()) / 2, (cell.height() - iconSize.height()) / 2),
+    QRect target(cell.topLeft()
+                     + QPoint((cell.width() - iconSize.width()) / 2, (cell.height() - iconSize.height()) / 2),
                  iconSize);
     if (sunk(look))
         target.translate(1, 1);

@@ -50,14 +50,30 @@ bool BoardCursor::handleKey(int key)
 {
     Cell next = cell_;
     switch (key) {
-    case Qt::Key_Left: next.col = std::max(1, next.col - 1); break;
-    case Qt::Key_Right: next.col = std::min(BoardSize, next.col + 1); break;
-    case Qt::Key_Up: next.row = std::max(1, next.row - 1); break;
-    case Qt::Key_Down: next.row = std::min(BoardSize, next.row + 1); break;
-    case Qt::Key_Home: next.col = 1; break;
-    case Qt::Key_End: next.col = BoardSize; break;
-    case Qt::Key_PageUp: next.row = 1; break;
-    case Qt::Key_PageDown: next.row = BoardSize; break;
+    case Qt::Key_Left:
+        next.col = std::max(1, next.col - 1);
+        break;
+    case Qt::Key_Right:
+        next.col = std::min(BoardSize, next.col + 1);
+        break;
+    case Qt::Key_Up:
+        next.row = std::max(1, next.row - 1);
+        break;
+    case Qt::Key_Down:
+        next.row = std::min(BoardSize, next.row + 1);
+        break;
+    case Qt::Key_Home:
+        next.col = 1;
+        break;
+    case Qt::Key_End:
+        next.col = BoardSize;
+        break;
+    case Qt::Key_PageUp:
+        next.row = 1;
+        break;
+    case Qt::Key_PageDown:
+        next.row = BoardSize;
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -77,9 +93,8 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier
-                   ? handleKey(key->key())
-                   : false;
+        return key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier ? handleKey(key->key())
+                                                                                            : false;
     }
     case QEvent::FocusIn:
         raise();

@@ -133,7 +133,8 @@ void DirectPaint::show()
         const uint32_t geometry[] = {uint32_t(place.x()), uint32_t(place.y()), uint32_t(place.width()),
                                      uint32_t(place.height())};
         xcb_configure_window(connection_, window_,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                 | XCB_CONFIG_WINDOW_HEIGHT,
                              geometry);
     } else {
         window_ = xcb_generate_id(connection_);

@@ -13,7 +13,8 @@ void paintFixedCell(QPainter& painter, const QRect& rect, const QString& text, c
 {
     QStyleOptionViewItem option;
     option.initFrom(table);
-    const QColor grid = QColor::fromRgba(QRgb(table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table)));
+    const QColor grid = QColor::fromRgba(
+        QRgb(table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table)));
     painter.fillRect(rect, table->palette().button());
     painter.setPen(grid);
     painter.drawLine(rect.topRight(), rect.bottomRight());

@@ -12,7 +12,8 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
 
 // The gauges are set on every move and every blink tick, usually to the
 // value or colour they already have; only a real change repaints.
-void Gauge::setProgress(int value) {
+void Gauge::setProgress(int value)
+{
     const int clipped = std::clamp(value, 0, 100);
     if (clipped == value_)
         return;
@@ -24,27 +25,39 @@ void Gauge::setProgress(int value) {
     }
 }
 
-int Gauge::progress() const { return value_; }
+int Gauge::progress() const
+{
+    return value_;
+}
 
-void Gauge::setBarColour(const QColor& colour) {
+void Gauge::setBarColour(const QColor& colour)
+{
     if (colour == bar_)
         return;
     bar_ = colour;
     update();
 }
 
-QColor Gauge::barColour() const { return bar_; }
+QColor Gauge::barColour() const
+{
+    return bar_;
+}
 
-void Gauge::setBackColour(const QColor& colour) {
+void Gauge::setBackColour(const QColor& colour)
+{
     if (colour == back_)
         return;
     back_ = colour;
     update();
 }
 
-QColor Gauge::backColour() const { return back_; }
+QColor Gauge::backColour() const
+{
+    return back_;
+}
 
-QSize Gauge::sizeHint() const {
+QSize Gauge::sizeHint() const
+{
     const QFontMetrics metrics = fontMetrics();
     return {metrics.horizontalAdvance(QStringLiteral("100%")) * 3, metrics.height() + 4};
 }
@@ -52,7 +65,8 @@ QSize Gauge::sizeHint() const {
 // Integer rectangles only, so every edge lands on a device pixel at any
 // scale. The text is drawn twice, each copy clipped to its half, so the
 // part over the bar reads in the background colour and the rest in the bar colour.
-void Gauge::paintEvent(QPaintEvent*) {
+void Gauge::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.fillRect(rect(), BorderColour);
 

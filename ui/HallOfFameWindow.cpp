@@ -33,8 +33,7 @@ QTableWidgetItem* cell(QTableWidget* table, int row, int col)
 }  // namespace
 
 // A window of its own, not one of the main window's: the main window may cover it.
-HallOfFameWindow::HallOfFameWindow(MainWindow& main)
-    : main_(main), ui_(std::make_unique<Ui::HallOfFameWindow>())
+HallOfFameWindow::HallOfFameWindow(MainWindow& main) : main_(main), ui_(std::make_unique<Ui::HallOfFameWindow>())
 {
     ui_->setupUi(this);
     ui_->okButton->setIcon(pictureIcon(QStringLiteral("glyph_ok")));

@@ -20,7 +20,6 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
 
 HelpDialog::~HelpDialog() = default;
 
-
 // The text, and the fixed-width face it is shown in, are read when the window is first
 // shown, not at start-up.
 void HelpDialog::showEvent(QShowEvent* event)

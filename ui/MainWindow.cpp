@@ -6,9 +6,9 @@
 #include "ui/BoardCursor.h"
 #include "ui/BoardSurface.h"
 #include "ui/FileProblemText.h"
-#include "ui/Version.h"
 #include "ui/Fonts.h"
 #include "ui/Narration.h"
+#include "ui/Version.h"
 #include "ui/WindowFrames.h"
 #include "ui_MainWindow.h"
 

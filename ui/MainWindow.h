@@ -105,6 +105,6 @@ private:
     int runningCommands_ = 0;
     bool timersStarted_ = false;
     bool centred_ = false;
-    std::optional<GameView> shown_;  // what the widgets show now, so a render touches only what changed
+    std::optional<GameView> shown_;          // what the widgets show now, so a render touches only what changed
     std::optional<Settings> shownSettings_;  // what the other windows show, likewise
 };

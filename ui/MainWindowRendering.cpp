@@ -106,8 +106,8 @@ void MainWindow::renderSidePanel(const GameView& view)
     if (!shown_ || shown_->peakLife != view.peakLife)
         setHint(ui_->lifeGauge, tr("The highest in this game was %1%").arg(view.peakLife));
     if (!shown_ || shown_->recordHolder != view.recordHolder)
-        setHint(ui_->recordGauge, view.recordHolder ? tr("You hold the record!")
-                                                    : tr("Your score as a percentage of the record"));
+        setHint(ui_->recordGauge,
+                view.recordHolder ? tr("You hold the record!") : tr("Your score as a percentage of the record"));
     if (!shown_ || shown_->score != view.score)
         setText(ui_->scoreLabel, scoreText(view.score));
     if (!shown_ || shown_->hallOfFameFigures != view.hallOfFameFigures) {
@@ -133,8 +133,8 @@ void MainWindow::renderSidePanel(const GameView& view)
 
 void MainWindow::renderColourOrder(const GameView& view)
 {
-    QLabel* images[] = {ui_->colourOrderImage1, ui_->colourOrderImage2, ui_->colourOrderImage3,
-                        ui_->colourOrderImage4, ui_->colourOrderImage5};
+    QLabel* images[] = {ui_->colourOrderImage1, ui_->colourOrderImage2, ui_->colourOrderImage3, ui_->colourOrderImage4,
+                        ui_->colourOrderImage5};
     for (int p = 0; p < ColourCount; ++p) {
         const int picture = view.colourOrder[p];
         images[p]->setPixmap(picture == NoPicture ? QPixmap() : pictures_.pixmap(picture, devicePixelRatioF()));

@@ -72,7 +72,8 @@ QString Narration::move(const GameState& before, const GameState& after)
     const Cell from = before.selection.cell;
     const Cell to = after.selection.cell;
     const bool jump = std::max(std::abs(to.col - from.col), std::abs(to.row - from.row)) == 2;
-    const QString moved = jump ? tr("Jump: +%1 points.").arg(after.lastGain) : tr("Step: +%1 points.").arg(after.lastGain);
+    const QString moved = jump ? tr("Jump: +%1 points.").arg(after.lastGain)
+                               : tr("Step: +%1 points.").arg(after.lastGain);
     const QString gift = after.giftsTaken != before.giftsTaken ? giftEffect(before, after, jump) : QString();
     return sentences({moved, gift, life(after), toMove(after)});
 }

@@ -29,7 +29,7 @@ QImage packed(const QString& path)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap picture(const QString& name, qreal devicePixelRatio)
 {

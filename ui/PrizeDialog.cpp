@@ -19,11 +19,16 @@ PrizeDialog::~PrizeDialog() = default;
 QString PrizeDialog::prizeText(quint8 gift)
 {
     switch (gift) {
-    case ClearHolesGift: return tr("All holes cleared.");
-    case Life3Gift: return tr("+3 percent of life.");
-    case Life5Gift: return tr("+5 percent of life.");
-    case TenHolesGift: return tr("+10 holes at random");
-    case PointsGift: return tr("5000 points as a reward.");
+    case ClearHolesGift:
+        return tr("All holes cleared.");
+    case Life3Gift:
+        return tr("+3 percent of life.");
+    case Life5Gift:
+        return tr("+5 percent of life.");
+    case TenHolesGift:
+        return tr("+10 holes at random");
+    case PointsGift:
+        return tr("5000 points as a reward.");
     }
     return {};
 }

@@ -15,9 +15,20 @@
 namespace {
 
 // What QApplication takes for itself; named here so the game can judge the rest without one.
-const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry",
-                                          "title", "display", "name", "session", "style", "stylesheet",
+const char* const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "geometry",
+                                          "title",
+                                          "display",
+                                          "name",
+                                          "session",
+                                          "style",
+                                          "stylesheet",
                                           "qmljsdebugger"};
 const char* const QtSwitches[] = {"reverse", "nograb", "dograb", "widgetcount", "sync", "testability"};
 
@@ -162,8 +173,7 @@ QString CommandLineText::fault(const CommandLine& command)
     case CommandLine::Fault::UnknownLanguage:
         return tr("unknown language: %1 (the languages: %2)").arg(faulty, languageCodes().join(QStringLiteral(", ")));
     case CommandLine::Fault::UnreadableFolderName:
-        return tr("--data-dir: the folder's name is not valid text in the system's encoding (UTF-8): %1")
-            .arg(faulty);
+        return tr("--data-dir: the folder's name is not valid text in the system's encoding (UTF-8): %1").arg(faulty);
     case CommandLine::Fault::None:
         break;
     }

@@ -1,9 +1,9 @@
 #include "ui/SettingsDialog.h"
 
-#include "ui/Language.h"
-#include "ui/Pictures.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
+#include "ui/Pictures.h"
 #include "ui/WindowFrames.h"
 #include "ui_SettingsDialog.h"
 
@@ -49,9 +49,8 @@ void SettingsDialog::connectControls()
             connect(b.box, &QCheckBox::toggled, this, [this, setting = b.setting](bool ticked) {
                 main_.editSettings([setting, ticked](Settings& s) { s.*setting = ticked; });
             });
-    connect(ui_->giftRaritySlider, &QSlider::valueChanged, this, [this](int rarity) {
-        main_.editSettings([rarity](Settings& s) { s.giftRarity = quint16(rarity); });
-    });
+    connect(ui_->giftRaritySlider, &QSlider::valueChanged, this,
+            [this](int rarity) { main_.editSettings([rarity](Settings& s) { s.giftRarity = quint16(rarity); }); });
     connect(ui_->allSoundsButton, &QPushButton::clicked, this, [this] { editSounds([](bool) { return true; }); });
     connect(ui_->noSoundsButton, &QPushButton::clicked, this, [this] { editSounds([](bool) { return false; }); });
     connect(ui_->invertSoundsButton, &QPushButton::clicked, this,

@@ -29,12 +29,12 @@ void SpeedButton::paintEvent(QPaintEvent*)
     if (sunk)
         content.translate(1, 1);
     const QSize picture = iconSize();
-    const QRect pictureRect(content.left(), content.top() + (content.height() - picture.height()) / 2,
-                            picture.width(), picture.height());
+    const QRect pictureRect(content.left(), content.top() + (content.height() - picture.height()) / 2, picture.width(),
+                            picture.height());
     icon().paint(&p, pictureRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
     const QRect textRect = content.adjusted(picture.width() + Gap, 0, 0, 0);
-    style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          text(), QPalette::ButtonText);
 
     // The keyboard's focus: the focus mark over the bevel, as on every button, which leaves the
     // picture and the caption whole; plain on the sunk face too.

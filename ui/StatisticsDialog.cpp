@@ -40,7 +40,8 @@ void StatisticsDialog::showStatistics(const GameStatistics& statistics)
     ui_->gameNumberLabel->setText(tr("About game %1").arg(zeroPad(statistics.gameNumber, 3)));
     setFigure(ui_->scoreLabel, QString::number(statistics.score).rightJustified(5, QLatin1Char('0')));
     setFigure(ui_->movesLabel, zeroPad(statistics.moves, 3));
-    setFigure(ui_->holesLabel, zeroPad(statistics.holesOnBoard, 3) + QStringLiteral(" / ") + zeroPad(statistics.holesMade, 3));
+    setFigure(ui_->holesLabel,
+              zeroPad(statistics.holesOnBoard, 3) + QStringLiteral(" / ") + zeroPad(statistics.holesMade, 3));
     setFigure(ui_->gameTimeLabel, clockText(statistics.gameTime));
     describeFigures();
     WindowFrames::centerOnScreen(this);

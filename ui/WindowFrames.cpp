@@ -69,7 +69,7 @@ private:
     QMargins guess_;
 };
 
-} // namespace
+}  // namespace
 
 namespace WindowFrames {
 

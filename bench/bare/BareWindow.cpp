@@ -20,7 +20,7 @@ QIcon ball(QColor colour)
     return QIcon(picture);
 }
 
-} // namespace
+}  // namespace
 
 BareWindow::BareWindow()
 {

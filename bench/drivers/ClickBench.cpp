@@ -18,8 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -192,7 +192,7 @@ int measureRepaints(QWidget& window, QWidget& board, const QRect& area, int repa
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -214,7 +214,8 @@ int main(int argc, char* argv[])
         int next = 0;
         QWidget& board = *window.cell(0)->parentWidget();
         const QRect area = window.cell(0)->geometry().united(window.cell(BareWindow::CellCount - 1)->geometry());
-        return run(window, [&] { return window.cell(next++ % BareWindow::CellCount); }, board, area);
+        return run(
+            window, [&] { return window.cell(next++ % BareWindow::CellCount); }, board, area);
     }
     if (mode != QLatin1String("game")) {
         std::fprintf(stderr, "usage: bimbula_bench_click game|bare [COUNT] [--server|--repaint]\n");

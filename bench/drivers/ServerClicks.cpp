@@ -16,7 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-} // namespace
+}  // namespace
 
 ServerClicks::ServerClicks(QWidget& window)
 {

@@ -59,7 +59,8 @@ int timeBare(int calls)
         return 1;
     QSoundEffect effect;
     effect.setSource(QUrl::fromLocalFile(path));
-    if (!QTest::qWaitFor([&] { return effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null; }, 5000)
+    if (!QTest::qWaitFor(
+            [&] { return effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null; }, 5000)
         || effect.status() != QSoundEffect::Ready) {
         std::fprintf(stderr, "bimbula_bench_sound: the tone did not load (no sound device?)\n");
         return 1;
@@ -140,7 +141,7 @@ int timeSink(int calls)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -202,7 +202,7 @@ std::map<std::string, Usage> threadUsage(pid_t pid)
         std::ifstream(task + "/schedstat") >> usage.cpuNs;
         const ProcFields status(task + "/status");
         usage.switches = std::max(0LL, status["voluntary_ctxt_switches:"])
-            + std::max(0LL, status["nonvoluntary_ctxt_switches:"]);
+                         + std::max(0LL, status["nonvoluntary_ctxt_switches:"]);
     }
     closedir(dir);
     return threads;
@@ -279,7 +279,8 @@ int instructions(char** argv)
     const std::string folder = folderTemplate;
     // %p: a process it forks writes profiles of its own.
     std::string valgrind = "/usr/bin/valgrind", quiet = "-q", tool = "--tool=callgrind",
-                out = "--callgrind-out-file=" + folder + "/cg.%p", trigger = "--dump-after=QWidgetRepaintManager::flush()";
+                out = "--callgrind-out-file=" + folder + "/cg.%p",
+                trigger = "--dump-after=QWidgetRepaintManager::flush()";
     std::vector<char*> command{valgrind.data(), quiet.data(), tool.data(), out.data(), trigger.data()};
     for (char** arg = argv; *arg; ++arg)
         command.push_back(*arg);
@@ -308,7 +309,7 @@ int instructions(char** argv)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -15,14 +15,17 @@ struct HelpText {
 };
 
 static const HelpText helpTexts[] = {
-    {"hu", QStringLiteral(":/help/help.txt"), QStringLiteral("őű"),
+    {"hu",
+     QStringLiteral(":/help/help.txt"),
+     QStringLiteral("őű"),
      {QStringLiteral("JÁTÉKSZABÁLYOK"), QStringLiteral("A JÁTÉK KEZELÉSE"), QStringLiteral("HIBAELHÁRÍTÁS")}},
-    {"en", QStringLiteral(":/help/help_en.txt"), QStringLiteral("×"),
+    {"en",
+     QStringLiteral(":/help/help_en.txt"),
+     QStringLiteral("×"),
      {QStringLiteral("RULES OF THE GAME"), QStringLiteral("PLAYING THE GAME"), QStringLiteral("TROUBLESHOOTING")}},
 };
 
-class TestHelpText : public QObject
-{
+class TestHelpText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -190,7 +193,8 @@ void TestHelpText::translationKeepsTheParagraphsOfTheOriginal()
         const QString expected = kind(original[i], helpTexts[0].titles);
         const QString actual = kind(translation[i], helpTexts[index].titles);
         if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("line %1 is %2 where the original has %3").arg(i + 1).arg(actual, expected)));
+            QFAIL(
+                qPrintable(QStringLiteral("line %1 is %2 where the original has %3").arg(i + 1).arg(actual, expected)));
     }
 }
 

@@ -41,8 +41,9 @@ QList<std::pair<xcb_window_t, QRect>> childWindows(xcb_window_t parent)
 QImage serverPixels(xcb_window_t window, const QSize& size)
 {
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(x11(), xcb_get_image(x11(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(size.width()),
-                                                 uint16_t(size.height()), ~0u),
+        xcb_get_image_reply(x11(),
+                            xcb_get_image(x11(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, uint16_t(size.width()),
+                                          uint16_t(size.height()), ~0u),
                             nullptr),
         &std::free);
     if (!reply)
@@ -135,7 +136,8 @@ private slots:
         const QRect changed = changedPixels(before, serverPixels(over, size));
         QVERIFY(!changed.isEmpty());
         // Only the two clocks and what lies between them; the last number stays as it was.
-        QVERIFY2(changed.right() < size.width() * 3 / 4, qPrintable(QStringLiteral("changed up to %1").arg(changed.right())));
+        QVERIFY2(changed.right() < size.width() * 3 / 4,
+                 qPrintable(QStringLiteral("changed up to %1").arg(changed.right())));
     }
 };
 

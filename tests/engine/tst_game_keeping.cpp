@@ -245,16 +245,16 @@ void GameKeepingTest::noGameTheRulesCouldLeaveIsSetAside_data()
     QTest::addColumn<bool>("playable");
     const auto at = [](int col, int row) { return std::size_t(cellIndex({col, row})); };
     QTest::newRow("as it was left") << Spoil([](GameInPlay&) {}) << true;
-    QTest::newRow("a cell code the game does not know") << Spoil([at](GameInPlay& g) { g.cells[at(6, 6)] = 7; })
-                                                        << false;
-    QTest::newRow("four balls of a colour") << Spoil([at](GameInPlay& g) { g.cells[at(1, 1)] = EmptyCell; })
-                                            << false;
+    QTest::newRow("a cell code the game does not know")
+        << Spoil([at](GameInPlay& g) { g.cells[at(6, 6)] = 7; }) << false;
+    QTest::newRow("four balls of a colour") << Spoil([at](GameInPlay& g) { g.cells[at(1, 1)] = EmptyCell; }) << false;
     QTest::newRow("six balls of a colour") << Spoil([at](GameInPlay& g) { g.cells[at(6, 6)] = 1; }) << false;
     QTest::newRow("a hole not counted") << Spoil([at](GameInPlay& g) { g.cells[at(6, 6)] = Hole; }) << false;
     QTest::newRow("no turn") << Spoil([](GameInPlay& g) { g.turn = 0; }) << false;
     QTest::newRow("a sixth turn") << Spoil([](GameInPlay& g) { g.turn = 6; }) << false;
-    QTest::newRow("a colour twice in the order") << Spoil([](GameInPlay& g) { g.colourOrder = {1, 2, 3, 4, 4}; })
-                                                 << false;
+    QTest::newRow("a colour twice in the order") << Spoil([](GameInPlay& g) {
+        g.colourOrder = {1, 2, 3, 4, 4};
+    }) << false;
     QTest::newRow("life below 0") << Spoil([](GameInPlay& g) { g.life = -1; }) << false;
     QTest::newRow("a score below 0") << Spoil([](GameInPlay& g) { g.score = -5; }) << false;
     QTest::newRow("sixty minutes") << Spoil([](GameInPlay& g) { g.gameTime.minutes = 60; }) << false;
@@ -286,8 +286,9 @@ void GameKeepingTest::noGameTheRulesCouldLeaveIsSetAside()
         return;
     }
     QCOMPARE(started->state().moveCount, quint8(0));
-    QCOMPARE(problems, (QList<FileProblem>{{FileProblem::Step::Damaged, DataFile::GameInPlayFile,
-                                            starts.gameFile() + ".1", 0, 0, {}}}));
+    QCOMPARE(problems,
+             (QList<FileProblem>{
+                 {FileProblem::Step::Damaged, DataFile::GameInPlayFile, starts.gameFile() + ".1", 0, 0, {}}}));
     QCOMPARE(readFile(starts.gameFile() + ".1"), bytes);
     QVERIFY(!QFileInfo::exists(starts.gameFile()));
 }

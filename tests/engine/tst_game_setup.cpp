@@ -95,9 +95,8 @@ void GameSetupTest::colourOrderAndPlacesAreUniform()
         f.game.newGame();
         for (int p = 0; p < 5; ++p)
             ++colourAtPosition[p][f.state().colourOrder[p]];
-        f.state().board.forEachCell([&](Cell cell) {
-            ballAtCell[(cell.col - 1) * 10 + cell.row - 1] += isBall(f.state().board[cell]);
-        });
+        f.state().board.forEachCell(
+            [&](Cell cell) { ballAtCell[(cell.col - 1) * 10 + cell.row - 1] += isBall(f.state().board[cell]); });
     }
     double chiOrder = 0;
     const double expectedOrder = games / 5.0;

@@ -70,7 +70,7 @@ void checkSavedAgain(const HallOfFameEntry& entry)
     FUZZ_REQUIRE(again.moves == entry.moves && again.holes == entry.holes && again.gifts == entry.gifts);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

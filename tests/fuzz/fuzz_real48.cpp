@@ -54,7 +54,7 @@ void checkEncoded(double value)
         FUZZ_REQUIRE(std::fabs(stored - value) <= std::ldexp(std::fabs(value), -40));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

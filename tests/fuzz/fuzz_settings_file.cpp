@@ -17,10 +17,9 @@ constexpr int WordCount = SettingsFileSize / 2;
 
 // The switches in file order: words 0..11, then 13 and 14.
 constexpr bool Settings::*Switches[] = {
-    &Settings::background,       &Settings::hallOfFameOnTop, &Settings::soundEffects,
-    &Settings::blinkWarning,     &Settings::statusBar,       &Settings::stepSound,
-    &Settings::jumpSound,        &Settings::hallOfFameSound, &Settings::skipSound,
-    &Settings::giftArrivalSound, &Settings::goodGiftSound,   &Settings::badGiftSound,
+    &Settings::background, &Settings::hallOfFameOnTop,  &Settings::soundEffects,  &Settings::blinkWarning,
+    &Settings::statusBar,  &Settings::stepSound,        &Settings::jumpSound,     &Settings::hallOfFameSound,
+    &Settings::skipSound,  &Settings::giftArrivalSound, &Settings::goodGiftSound, &Settings::badGiftSound,
 };
 constexpr int GiftRarityWord = 12;
 constexpr int NoChoiceGiftWord = 13;
@@ -35,7 +34,7 @@ bool on(quint16 word)
     return (word & 0xFF) != 0;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

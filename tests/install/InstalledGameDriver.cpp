@@ -27,7 +27,7 @@ public:
     void play(const QString&) override {}
 };
 
-} // namespace
+}  // namespace
 
 class InstalledGameDriver : public QObject {
     Q_OBJECT

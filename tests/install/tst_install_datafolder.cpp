@@ -30,28 +30,38 @@ void touch(const QString& path)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-} // namespace
+}  // namespace
 
 void DataFolderChoiceTest::choosesTheFolder_data()
 {
-    QTest::addColumn<QString>("layout");     // files made around prefix/program/
-    QTest::addColumn<QString>("named");      // --data-dir, relative to the temporary folder
-    QTest::addColumn<QString>("expected");   // "program", "per-user" or the named folder
+    QTest::addColumn<QString>("layout");    // files made around prefix/program/
+    QTest::addColumn<QString>("named");     // --data-dir, relative to the temporary folder
+    QTest::addColumn<QString>("expected");  // "program", "per-user" or the named folder
 
     const QString otherProgram = QFileInfo(Marker).path() + QStringLiteral("/org.example.Other.metainfo.xml");
-    QTest::newRow("a build folder") << "" << "" << "program";
-    QTest::newRow("an unpacked folder with the files beside it")
-        << "HISCORE.DAT settings.dat" << "" << "program";
-    QTest::newRow("installed") << Marker << "" << "per-user";
+    QTest::newRow("a build folder") << ""
+                                    << ""
+                                    << "program";
+    QTest::newRow("an unpacked folder with the files beside it") << "HISCORE.DAT settings.dat"
+                                                                 << ""
+                                                                 << "program";
+    QTest::newRow("installed") << Marker << ""
+                               << "per-user";
     // Root may write anywhere: whether the folder is writable must not decide.
-    QTest::newRow("installed, the data files beside it too") << Marker + " HISCORE.DAT settings.dat" << ""
+    QTest::newRow("installed, the data files beside it too") << Marker + " HISCORE.DAT settings.dat"
+                                                             << ""
                                                              << "per-user";
-    QTest::newRow("an install layout of another program") << otherProgram << "" << "program";
+    QTest::newRow("an install layout of another program") << otherProgram << ""
+                                                          << "program";
     QTest::newRow("the AppStream file beside the executable") << QFileInfo(Marker).fileName() << ""
                                                               << "program";
-    QTest::newRow("named, installed") << Marker << "named" << "named";
-    QTest::newRow("named, portable") << "" << "named" << "named";
-    QTest::newRow("named with dots") << Marker << "a/../named/." << "named";
+    QTest::newRow("named, installed") << Marker << "named"
+                                      << "named";
+    QTest::newRow("named, portable") << ""
+                                     << "named"
+                                     << "named";
+    QTest::newRow("named with dots") << Marker << "a/../named/."
+                                     << "named";
 }
 
 void DataFolderChoiceTest::choosesTheFolder()
@@ -73,9 +83,7 @@ void DataFolderChoiceTest::choosesTheFolder()
     const QString chosen = DataFolder::choosePath(named, program, perUser);
     QVERIFY(QDir::setCurrent(workingFolder));
 
-    const QString want = expected == "program"    ? program
-                         : expected == "per-user" ? perUser
-                                                  : root.filePath(expected);
+    const QString want = expected == "program" ? program : expected == "per-user" ? perUser : root.filePath(expected);
     QCOMPARE(DataFolder(chosen).path(), QDir::cleanPath(want));
     QCOMPARE(DataFolder::isInstalled(program), layout.split(u' ').contains(Marker));
 }

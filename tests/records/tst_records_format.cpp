@@ -43,7 +43,7 @@ QByteArray record(const QByteArray& name, const char* points, const char* date,
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 class FormatTest : public QObject {
     Q_OBJECT
@@ -167,10 +167,9 @@ void FormatTest::dates()
 
 void FormatTest::defaultFileGolden()
 {
-    const char* points[] = {"8E 00 00 00 40 1C", "8E 00 00 00 A0 0C", "8D 00 00 00 00 7A",
-                            "8D 00 00 00 C0 5A", "8D 00 00 00 80 3B", "8D 00 00 00 40 1C",
-                            "8C 00 00 00 00 7A", "8C 00 00 00 80 3B", "8B 00 00 00 00 7A",
-                            "8A 00 00 00 00 7A"};
+    const char* points[] = {"8E 00 00 00 40 1C", "8E 00 00 00 A0 0C", "8D 00 00 00 00 7A", "8D 00 00 00 C0 5A",
+                            "8D 00 00 00 80 3B", "8D 00 00 00 40 1C", "8C 00 00 00 00 7A", "8C 00 00 00 80 3B",
+                            "8B 00 00 00 00 7A", "8A 00 00 00 00 7A"};
     QByteArray expected;
     for (const char* p : points)
         expected += record("B3", p, NewYear2000Double);
@@ -181,7 +180,8 @@ void FormatTest::nameRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("ő and ű") << QStringLiteral("Kőműves Űrsula") << hexBytes("4B F5 6D FB 76 65 73 20 DB 72 73 75 6C 61");
+    QTest::newRow("ő and ű") << QStringLiteral("Kőműves Űrsula")
+                             << hexBytes("4B F5 6D FB 76 65 73 20 DB 72 73 75 6C 61");
     QTest::newRow("capital Ő") << QStringLiteral("ŐS") << hexBytes("D5 53");
     QTest::newRow("empty") << QString() << QByteArray();
 }
@@ -274,14 +274,12 @@ void FormatTest::damagedRecordIsMended_data()
     QByteArray allOnes(HallOfFameRecordSize, char(0xFF));
     QTest::newRow("all bytes FF") << allOnes << QString(25, QChar(0x02D9)) << 0.0 << false;
 
-    QTest::newRow("huge score, NaN date")
-        << record("a", "FF 00 00 00 00 7F", "00 00 00 00 00 00 F8 7F") << QStringLiteral("a")
-        << double(MaxPoints) << false;
+    QTest::newRow("huge score, NaN date") << record("a", "FF 00 00 00 00 7F", "00 00 00 00 00 00 F8 7F")
+                                          << QStringLiteral("a") << double(MaxPoints) << false;
     QTest::newRow("negative score, infinite date")
-        << record("b", "8A 00 00 00 00 FA", "00 00 00 00 00 00 F0 7F") << QStringLiteral("b") << 0.0
-        << false;
-    QTest::newRow("fractional score") << record("c", "82 00 00 00 00 60", NewYear2000Double)
-                                      << QStringLiteral("c") << 4.0 << true;
+        << record("b", "8A 00 00 00 00 FA", "00 00 00 00 00 00 F0 7F") << QStringLiteral("b") << 0.0 << false;
+    QTest::newRow("fractional score") << record("c", "82 00 00 00 00 60", NewYear2000Double) << QStringLiteral("c")
+                                      << 4.0 << true;
 }
 
 void FormatTest::damagedRecordIsMended()

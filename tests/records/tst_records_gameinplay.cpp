@@ -43,23 +43,23 @@ StoredGameInPlay sample()
 // sample() as the file holds it; the checksum is zlib's crc32 of the 153 bytes before it.
 QByteArray sampleFile()
 {
-    return hexBytes("42 49 4d 42 55 4c 41 1a"   // BIMBULA, 1A
-                    "01 00"                     // version 1
-                    "ef cd ab 89 67 45 23 01"   // keeper
-                    "02 01"                     // game number 258
+    return hexBytes("42 49 4d 42 55 4c 41 1a"        // BIMBULA, 1A
+                    "01 00"                          // version 1
+                    "ef cd ab 89 67 45 23 01"        // keeper
+                    "02 01"                          // game number 258
                     "01 00 00 00 00 00 00 00 00 09"  // column 1: a ball at the top, a hole at the bottom
                     "0a")                            // column 2: a gift at the top
            + QByteArray(88, '\0')
-           + hexBytes("05"                      // column 10: a ball at the bottom
-                      "03 01 04 05 02"          // the colour order
-                      "04 01 c8 11 ff 07"       // turn, holes, holes made, peak life, moves, gifts
-                      "11 00 00 00"             // life 17
-                      "40 e2 01 00"             // score 123456
-                      "22 00 00 00"             // last gain 34
-                      "fd ff ff ff"             // gift countdown -3
-                      "01 02 03"                // total time 1:02:03
-                      "00 3b 3a"                // game time 0:59:58
-                      "ac da 6e 41");           // CRC-32
+           + hexBytes("05"                 // column 10: a ball at the bottom
+                      "03 01 04 05 02"     // the colour order
+                      "04 01 c8 11 ff 07"  // turn, holes, holes made, peak life, moves, gifts
+                      "11 00 00 00"        // life 17
+                      "40 e2 01 00"        // score 123456
+                      "22 00 00 00"        // last gain 34
+                      "fd ff ff ff"        // gift countdown -3
+                      "01 02 03"           // total time 1:02:03
+                      "00 3b 3a"           // game time 0:59:58
+                      "ac da 6e 41");      // CRC-32
 }
 
 QByteArray withByte(QByteArray bytes, int at, char value)
@@ -286,7 +286,8 @@ void GameInPlayFileTest::unusableFileIsSetAside()
     const GameInPlayKeeper::Resumed resumed = keeper.resume([playable](const GameInPlay&) { return playable; });
     QVERIFY(!resumed.game);
     QVERIFY(resumed.problem);
-    QCOMPARE(*resumed.problem, (FileProblem{FileProblem::Step(step), DataFile::GameInPlayFile, gameFile() + ".1", 0, 0, {}}));
+    QCOMPARE(*resumed.problem,
+             (FileProblem{FileProblem::Step(step), DataFile::GameInPlayFile, gameFile() + ".1", 0, 0, {}}));
     QCOMPARE(readFile(gameFile() + ".1"), bytes);
     QVERIFY(!QFileInfo::exists(gameFile()));
 }

@@ -38,7 +38,7 @@ QByteArray entryBytes(const HallOfFame& table, int first, int last)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 class HallOfFameFileTest : public QObject {
     Q_OBJECT
@@ -197,7 +197,8 @@ void HallOfFameFileTest::saveIntoReadOnlyDirectoryKeepsOldFile()
         result = saveHallOfFame(path(), defaultHallOfFame(Today));
     }
     QVERIFY(!result.ok());
-    QCOMPARE(*result.problem, (FileProblem{FileProblem::Step::Create, DataFile::HallOfFameFile, path(), EACCES, 0, {}}));
+    QCOMPARE(*result.problem,
+             (FileProblem{FileProblem::Step::Create, DataFile::HallOfFameFile, path(), EACCES, 0, {}}));
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{HallOfFameFileName});
 }

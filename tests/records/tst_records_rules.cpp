@@ -1,5 +1,5 @@
-#include "records/HallOfFameRules.h"
 #include "records/HallOfFameFile.h"
+#include "records/HallOfFameRules.h"
 
 #include "TestFiles.h"
 
@@ -19,13 +19,12 @@ HallOfFame numberedDefaults()
     return table;
 }
 
-HallOfFameEntry newEntry(const QString& name, double points, QDate date, quint16 moves, quint16 holes,
-                         quint16 gifts)
+HallOfFameEntry newEntry(const QString& name, double points, QDate date, quint16 moves, quint16 holes, quint16 gifts)
 {
     return {name, points, dateToDays(date), moves, holes, gifts};
 }
 
-} // namespace
+}  // namespace
 
 class RulesTest : public QObject {
     Q_OBJECT
@@ -112,7 +111,8 @@ void RulesTest::insertAtPlaceSixGolden()
     insertEntry(table, 6, newEntry(QStringLiteral("Kő Ödön"), 5000, QDate(2000, 1, 11), 200, 37, 255));
 
     const QByteArray newRecord = hexBytes("07 4B F5 20 D6 64 F6 6E") + QByteArray(18, '\0')
-                                 + hexBytes("8D 00 00 00 40 1C" "00 00 00 00 00 D7 E1 40"
+                                 + hexBytes("8D 00 00 00 40 1C"
+                                            "00 00 00 00 00 D7 E1 40"
                                             "C8 00 25 00 FF 00 00 00");
     const int r = HallOfFameRecordSize;
     const QByteArray expected = before.left(5 * r) + newRecord + before.mid(5 * r, 4 * r);

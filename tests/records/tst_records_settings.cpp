@@ -75,7 +75,7 @@ QByteArray wordAt(int k, const char* hex)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 class SettingsFileTest : public QObject {
     Q_OBJECT

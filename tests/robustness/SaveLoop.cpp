@@ -21,7 +21,7 @@ namespace {
 // A test that dies before killing the loop must not leave it running.
 constexpr qint64 MaxRunMs = 60'000;
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -23,7 +23,8 @@ public:
             return;
         }
         if (mount("tmpfs", mountPoint_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=32k,mode=0777") != 0) {
-            failure_ = QStringLiteral("cannot mount a small tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            failure_ = QStringLiteral("cannot mount a small tmpfs: %1")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         mounted_ = true;
@@ -42,8 +43,14 @@ public:
     SmallTmpfs(const SmallTmpfs&) = delete;
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
-    bool mounted() const { return mounted_; }
-    QString failure() const { return failure_; }
+    bool mounted() const
+    {
+        return mounted_;
+    }
+    QString failure() const
+    {
+        return failure_;
+    }
 
     // Writes a file at fillerPath until the disk refuses even one more byte; removing the file
     // makes the room again.

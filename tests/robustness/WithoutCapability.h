@@ -36,7 +36,10 @@ public:
     WithoutCapability(const WithoutCapability&) = delete;
     WithoutCapability& operator=(const WithoutCapability&) = delete;
 
-    bool dropped() const { return dropped_; }
+    bool dropped() const
+    {
+        return dropped_;
+    }
 
 private:
 #ifdef Q_OS_LINUX

@@ -7,7 +7,6 @@
 #include "records/HallOfFameFile.h"
 #include "records/SettingsFile.h"
 
-
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,7 +59,7 @@ void verifyProblem(const FileResult& result, Step step, const QString& path)
     QVERIFY2(result.problem->error != 0, qPrintable(describe(result)));
 }
 
-} // namespace
+}  // namespace
 
 class FaultsTest : public QObject {
     Q_OBJECT
@@ -91,8 +90,8 @@ void FaultsTest::saveFailsAndKeepsTheOldFiles_data()
     QTest::addColumn<SettingsSave>("settingsResult");
     QTest::addColumn<Step>("hallStep");
     QTest::addColumn<int>("error");
-    QTest::newRow("read-only directory")
-        << Fault::ReadOnlyDirectory << SettingsSave::CannotCreate << Step::Create << EACCES;
+    QTest::newRow("read-only directory") << Fault::ReadOnlyDirectory << SettingsSave::CannotCreate << Step::Create
+                                         << EACCES;
     QTest::newRow("read-only files") << Fault::ReadOnlyFiles << SettingsSave::CannotCreate << Step::Create << EACCES;
     QTest::newRow("full disk") << Fault::FullDisk << SettingsSave::WriteFailed << Step::Save << ENOSPC;
 }
@@ -311,14 +310,11 @@ void FaultsTest::fileThatCannotBeReplacedIsWrittenInPlace_data()
     // Root without CAP_FOWNER may give the replacement to the file's owner, but a sticky folder
     // then refuses the rename.
     QTest::addColumn<bool>("withoutFowner");
-    QTest::newRow("another user's file in a sticky folder")
-        << 01777 << 0u << OtherId << OtherId << true << false;
+    QTest::newRow("another user's file in a sticky folder") << 01777 << 0u << OtherId << OtherId << true << false;
     QTest::newRow("another user's file in the player's folder")
         << 0755 << NobodyId << OtherId << OtherId << true << false;
-    QTest::newRow("the player's file in another group")
-        << 0755 << NobodyId << NobodyId << OtherId << true << false;
-    QTest::newRow("a sticky folder refuses the rename")
-        << 01777 << OtherId + 1 << OtherId << OtherId << false << true;
+    QTest::newRow("the player's file in another group") << 0755 << NobodyId << NobodyId << OtherId << true << false;
+    QTest::newRow("a sticky folder refuses the rename") << 01777 << OtherId + 1 << OtherId << OtherId << false << true;
 }
 
 // The player may write the file, but a replacement could not stand in for it: it would belong to
@@ -420,8 +416,7 @@ void FaultsTest::missingFolderIsMadeOrWhyNotIsTold_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<int>("error");
     QTest::newRow("two folders to make") << "writable" << 0;
-    QTest::newRow("a parent the player may not write, as an unwritable home")
-        << "read-only" << EACCES;
+    QTest::newRow("a parent the player may not write, as an unwritable home") << "read-only" << EACCES;
     QTest::newRow("a file in the way") << "file" << ENOTDIR;
 }
 
@@ -480,7 +475,6 @@ void FaultsTest::newFileTakesTheUsualMode()
     QCOMPARE(stat(QFile::encodeName(hallPath).constData(), &st), 0);
     QCOMPARE(QString::number(st.st_mode & 07777, 8), QStringLiteral("644"));
 }
-
 
 QTEST_GUILESS_MAIN(FaultsTest)
 #include "tst_robustness_faults.moc"

@@ -91,7 +91,7 @@ Owner ownerOf(const QString& path)
     return {st.st_uid, st.st_gid, int(st.st_mode & 07777)};
 }
 
-} // namespace
+}  // namespace
 
 class ForeignFilesTest : public QObject {
     Q_OBJECT
@@ -109,8 +109,8 @@ void ForeignFilesTest::longerFileIsSetAside_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kind");
     for (const char* file : {HallOfFameFileName, SettingsFileName}) {
-        for (const char* kind : {"one byte more", "twice as long", "2 GB", "a link to another program's file",
-                                 "the day's name taken"})
+        for (const char* kind :
+             {"one byte more", "twice as long", "2 GB", "a link to another program's file", "the day's name taken"})
             QTest::addRow("%s, %s", file, kind) << QString::fromLatin1(file) << QString::fromLatin1(kind);
     }
 }
@@ -125,9 +125,10 @@ void ForeignFilesTest::longerFileIsSetAside()
     QTemporaryDir dir, elsewhere;
     const QString path = QDir(dir.path()).filePath(file);
     const int format = isHall(file) ? HallOfFameRecordSize * HallOfFameSize : SettingsFileSize;
-    const QByteArray original = kind == "one byte more"   ? unrelatedBytes(format + 1)
-                                : kind == "twice as long" ? (isHall(file) ? encodeHallOfFame(playersList()) : unrelatedBytes(32)).repeated(2)
-                                                          : unrelatedBytes(1409);
+    const QByteArray original = kind == "one byte more" ? unrelatedBytes(format + 1)
+                                : kind == "twice as long"
+                                    ? (isHall(file) ? encodeHallOfFame(playersList()) : unrelatedBytes(32)).repeated(2)
+                                    : unrelatedBytes(1409);
     const QString target = elsewhere.filePath("other.desktop");
     QString keptAs = path + QLatin1String(AsideSuffix);
     if (kind == "a link to another program's file") {
@@ -231,19 +232,24 @@ void ForeignFilesTest::unreadableFilesAreNeverWrittenOver()
         f.game.start();
         atStart = f.game.takeProblems();
         f.host.nameAnswer = QStringLiteral("Vesztes Vendel");
-        f.edit([](GameState& s) { s.score = 95000; s.moveCount = 3; });
+        f.edit([](GameState& s) {
+            s.score = 95000;
+            s.moveCount = 3;
+        });
         f.game.restart();
         atEnd = f.game.takeProblems();
         saved = f.game.saveSettings();
         atSave = f.game.takeProblems();
     }
 
-    QCOMPARE(atStart, (QList<FileProblem>{{Step::Open, DataFile::HallOfFameFile, folder.hallOfFameFile(), EACCES, 0, {}}}));
+    QCOMPARE(atStart,
+             (QList<FileProblem>{{Step::Open, DataFile::HallOfFameFile, folder.hallOfFameFile(), EACCES, 0, {}}}));
     QCOMPARE(f.state().hallOfFame[0].name, QStringLiteral("B3"));  // shown meanwhile: the default list
     QCOMPARE(f.host.nameRequests.size(), 1);
     QVERIFY(atEnd.isEmpty());
     QCOMPARE(saved, SettingsSave::CannotCreate);
-    QCOMPARE(atSave, (QList<FileProblem>{{Step::Create, DataFile::SettingsFile, folder.settingsFile(), EACCES, 0, {}}}));
+    QCOMPARE(atSave,
+             (QList<FileProblem>{{Step::Create, DataFile::SettingsFile, folder.settingsFile(), EACCES, 0, {}}}));
     QCOMPARE(readFile(folder.hallOfFameFile()), hallBytes);
     QCOMPARE(readFile(folder.settingsFile()), settingsBytes);
     QCOMPARE(ownerOf(folder.hallOfFameFile()), owner);

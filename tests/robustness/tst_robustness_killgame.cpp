@@ -130,7 +130,8 @@ void KillDuringPlayTest::everyKillLeavesALastKeptGame()
     elapsed.start();
     for (int kill = 1; kill <= kills; ++kill) {
         QProcess loop;
-        loop.start(QStringLiteral(PLAY_LOOP_PATH), {dir.path(), QString::number(random.generate()), QString::number(keepEvery)});
+        loop.start(QStringLiteral(PLAY_LOOP_PATH),
+                   {dir.path(), QString::number(random.generate()), QString::number(keepEvery)});
         QVERIFY2(loop.waitForStarted(ProcessWaitMs), qPrintable(loop.errorString()));
         QByteArray output;
         const int commands = int(random.bounded(MaxCommandsBeforeKill + 1));
@@ -138,12 +139,14 @@ void KillDuringPlayTest::everyKillLeavesALastKeptGame()
                  qPrintable(loop.errorString() + ": " + loop.readAllStandardError()));
         const int delayUs = int(random.bounded(MaxDelayUs));
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
-        QVERIFY2(loop.state() == QProcess::Running, qPrintable("the play loop stopped: " + loop.readAllStandardError()));
+        QVERIFY2(loop.state() == QProcess::Running,
+                 qPrintable("the play loop stopped: " + loop.readAllStandardError()));
         loop.kill();
         QVERIFY(loop.waitForFinished(ProcessWaitMs));
         output += loop.readAllStandardOutput();
 
-        const QString where = QStringLiteral("kill %1, %2 µs after %3 commands: ").arg(kill - 1).arg(delayUs).arg(commands);
+        const QString where =
+            QStringLiteral("kill %1, %2 µs after %3 commands: ").arg(kill - 1).arg(delayUs).arg(commands);
         QByteArray found;
         for (const QByteArray& line : output.split('\n')) {
             const qsizetype space = line.indexOf(' ');
@@ -157,7 +160,8 @@ void KillDuringPlayTest::everyKillLeavesALastKeptGame()
             } else if (what == "start") {
                 if (found == "none") {
                     const Figures fresh = figuresOf(game);
-                    QVERIFY2(fresh.moves == 0 && fresh.holes == 0 && fresh.life == 10, qPrintable(where + "no new game"));
+                    QVERIFY2(fresh.moves == 0 && fresh.holes == 0 && fresh.life == 10,
+                             qPrintable(where + "no new game"));
                     ++begunAnew;
                 } else {
                     QVERIFY2(game == found, qPrintable(where + "the game started is not the one the file held"));

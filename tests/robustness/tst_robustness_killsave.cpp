@@ -70,8 +70,7 @@ std::optional<QByteArray> contentsOf(const QString& path)
 class WatchedFile {
 public:
     WatchedFile(const QString& path, const QByteArray& version0, const QByteArray& version1)
-        : path_(path), initial_(contentsOf(path)), versions_{version0, version1},
-          existed_(initial_.has_value())
+        : path_(path), initial_(contentsOf(path)), versions_{version0, version1}, existed_(initial_.has_value())
     {
     }
 
@@ -128,7 +127,7 @@ bool isLeftBySave(const QString& name)
     return name == lock;
 }
 
-} // namespace
+}  // namespace
 
 class KillDuringSaveTest : public QObject {
     Q_OBJECT
@@ -168,8 +167,7 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
         QProcess loop;
         loop.start(QStringLiteral(SAVE_LOOP_PATH), {dir.path()});
         const int pairs = int(random.bounded(MaxPairsBeforeKill + 1));
-        QVERIFY2(waitForProgress(loop, pairs),
-                 qPrintable(loop.errorString() + ": " + loop.readAllStandardError()));
+        QVERIFY2(waitForProgress(loop, pairs), qPrintable(loop.errorString() + ": " + loop.readAllStandardError()));
         const int delayUs = int(random.bounded(MaxDelayUs));
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
         QVERIFY2(loop.state() == QProcess::Running,
@@ -179,8 +177,10 @@ void KillDuringSaveTest::everyKillLeavesAWholeFile()
         QCOMPARE(loop.exitStatus(), QProcess::CrashExit);
         for (WatchedFile* file : {&hall, &settings}) {
             const QString wrong = file->check();
-            QVERIFY2(wrong.isEmpty(),
-                     qPrintable(QStringLiteral("kill %1, %2 µs after %3 pairs: %4").arg(kill).arg(delayUs).arg(pairs).arg(wrong)));
+            QVERIFY2(
+                wrong.isEmpty(),
+                qPrintable(
+                    QStringLiteral("kill %1, %2 µs after %3 pairs: %4").arg(kill).arg(delayUs).arg(pairs).arg(wrong)));
         }
     }
     qInfo("%d kills in %lld ms", kills, elapsed.elapsed());
@@ -230,8 +230,7 @@ void KillDuringSaveTest::cleanUpNeverTakesALiveTemporary()
         loop.waitForReadyRead(0);
         output += loop.readAllStandardOutput();
     }
-    QVERIFY2(loop.state() == QProcess::Running,
-             qPrintable("the save loop stopped: " + loop.readAllStandardError()));
+    QVERIFY2(loop.state() == QProcess::Running, qPrintable("the save loop stopped: " + loop.readAllStandardError()));
     QVERIFY2(cleared, "the clean-up never got the lock");
     loop.kill();
     QVERIFY(loop.waitForFinished(ProcessWaitMs));

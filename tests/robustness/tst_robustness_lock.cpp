@@ -1,6 +1,6 @@
 #include "HangGuard.h"
-#include "RunAsNobody.h"
 #include "NonRegularFile.h"
+#include "RunAsNobody.h"
 #include "TestFiles.h"
 
 #include "engine/EngineFixture.h"
@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include <chrono>
-#include <thread>
 #include <sys/file.h>
+#include <thread>
 #include <utime.h>
 
 Q_DECLARE_METATYPE(NotRegular)
@@ -77,7 +77,7 @@ void finishWith(FakeHost& host, Game& game, qint32 score, const QString& name)
     game.restart();
 }
 
-} // namespace
+}  // namespace
 
 class LockTest : public QObject {
     Q_OBJECT
@@ -106,12 +106,10 @@ void LockTest::twoGamesKeepBothEntries_data()
     QTest::addColumn<QString>("secondName");
     QTest::addColumn<int>("secondScore");
     QTest::addColumn<QStringList>("places");
-    QTest::newRow("the second lower")
-        << 15000 << "Második Béla" << 12000
-        << QStringList{"Első Aladár 15000", "Második Béla 12000"} + defaultPlaces(1, 8);
-    QTest::newRow("the second higher")
-        << 12000 << "Második Béla" << 15000
-        << QStringList{"Második Béla 15000", "Első Aladár 12000"} + defaultPlaces(1, 8);
+    QTest::newRow("the second lower") << 15000 << "Második Béla" << 12000
+                                      << QStringList{"Első Aladár 15000", "Második Béla 12000"} + defaultPlaces(1, 8);
+    QTest::newRow("the second higher") << 12000 << "Második Béla" << 15000
+                                       << QStringList{"Második Béla 15000", "Első Aladár 12000"} + defaultPlaces(1, 8);
     QTest::newRow("a tie goes above") << 9500 << "Második Béla" << 9500
                                       << defaultPlaces(1, 1) + QStringList{"Második Béla 9500", "Első Aladár 9500"}
                                              + defaultPlaces(2, 7);
@@ -148,7 +146,8 @@ void LockTest::twoProcessesKeepEveryEntry()
 {
     QStringList expected;
     for (int k = EntriesEach; k >= 1; --k)
-        expected << QStringLiteral("Bori %1 %2").arg(k).arg(20000 + 2 * k) << QStringLiteral("Anna %1 %2").arg(k).arg(19999 + 2 * k);
+        expected << QStringLiteral("Bori %1 %2").arg(k).arg(20000 + 2 * k)
+                 << QStringLiteral("Anna %1 %2").arg(k).arg(19999 + 2 * k);
     for (int round = 1; round <= Rounds; ++round) {
         QTemporaryDir dir;
         QVERIFY(saveHallOfFame(DataFolder(dir.path()).hallOfFameFile(), defaultHallOfFame(Today)).ok());
@@ -159,7 +158,8 @@ void LockTest::twoProcessesKeepEveryEntry()
         QVERIFY(QFile(dir.filePath("go")).open(QIODevice::WriteOnly));
         for (QProcess* p : {&anna, &bori}) {
             QVERIFY(p->waitForFinished(ProcessWaitMs));
-            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAllStandardError().constData());
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     p->readAllStandardError().constData());
         }
         QCOMPARE(placesOnDisk(dir.path()), expected);
         QCOMPARE(entries(dir.path()), (QStringList{"go", HallOfFameFileName}));
@@ -371,19 +371,32 @@ void LockTest::startRemovesOnlyStaleTemporaries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("the hall of fame's") << "HISCORE.DAT.AbCdEf.tmp" << "file" << true;
-    QTest::newRow("the settings'") << "settings.dat.QwErTy.tmp" << "file" << true;
-    QTest::newRow("five letters") << "HISCORE.DAT.abcde.tmp" << "file" << false;
-    QTest::newRow("seven letters") << "HISCORE.DAT.abcdefg.tmp" << "file" << false;
-    QTest::newRow("a digit") << "settings.dat.abc1de.tmp" << "file" << false;
-    QTest::newRow("other case") << "hiscore.dat.AbCdEf.tmp" << "file" << false;
-    QTest::newRow("a backup") << "HISCORE.DAT.backup" << "file" << false;
-    QTest::newRow("a backup's temporary") << "HISCORE.DAT.backup.AbCdEf.tmp" << "file" << false;
-    QTest::newRow("no dot") << "HISCORE.DATxAbCdEf.tmp" << "file" << false;
-    QTest::newRow("another file's") << "scores.txt.AbCdEf.tmp" << "file" << false;
-    QTest::newRow("a folder by such a name") << "HISCORE.DAT.Folder.tmp" << "folder" << false;
-    QTest::newRow("a link by such a name") << "settings.dat.Linkto.tmp" << "link" << false;
-    QTest::newRow("a FIFO by such a name") << "HISCORE.DAT.Fifoab.tmp" << "fifo" << false;
+    QTest::newRow("the hall of fame's") << "HISCORE.DAT.AbCdEf.tmp"
+                                        << "file" << true;
+    QTest::newRow("the settings'") << "settings.dat.QwErTy.tmp"
+                                   << "file" << true;
+    QTest::newRow("five letters") << "HISCORE.DAT.abcde.tmp"
+                                  << "file" << false;
+    QTest::newRow("seven letters") << "HISCORE.DAT.abcdefg.tmp"
+                                   << "file" << false;
+    QTest::newRow("a digit") << "settings.dat.abc1de.tmp"
+                             << "file" << false;
+    QTest::newRow("other case") << "hiscore.dat.AbCdEf.tmp"
+                                << "file" << false;
+    QTest::newRow("a backup") << "HISCORE.DAT.backup"
+                              << "file" << false;
+    QTest::newRow("a backup's temporary") << "HISCORE.DAT.backup.AbCdEf.tmp"
+                                          << "file" << false;
+    QTest::newRow("no dot") << "HISCORE.DATxAbCdEf.tmp"
+                            << "file" << false;
+    QTest::newRow("another file's") << "scores.txt.AbCdEf.tmp"
+                                    << "file" << false;
+    QTest::newRow("a folder by such a name") << "HISCORE.DAT.Folder.tmp"
+                                             << "folder" << false;
+    QTest::newRow("a link by such a name") << "settings.dat.Linkto.tmp"
+                                           << "link" << false;
+    QTest::newRow("a FIFO by such a name") << "HISCORE.DAT.Fifoab.tmp"
+                                           << "fifo" << false;
 }
 
 // A game's start removes what saves killed halfway left, and nothing else.

@@ -45,7 +45,7 @@ FileProblem hallProblem(Step step, const QString& path, int error)
     return {step, DataFile::HallOfFameFile, path, error, 0, {}};
 }
 
-} // namespace
+}  // namespace
 
 class NonRegularFilesTest : public QObject {
     Q_OBJECT

@@ -37,7 +37,7 @@ bool fill(const QString& folder, Holds holds)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(QList<Holds>)
 

@@ -13,7 +13,7 @@ public:
     QStringList played;
 };
 
-} // namespace
+}  // namespace
 
 class TestEffectPlayer : public QObject {
     Q_OBJECT
@@ -29,7 +29,10 @@ private slots:
         QTest::newRow("upper case") << "FX_STEP" << step;
         QTest::newRow("blanks around") << " fx_step " << step;
         QTest::newRow("tab and newline") << "\tfx_step\n" << step;
-        QTest::newRow("other controls") << QStringLiteral("\x01" "fx_step" "\x7f") << step;
+        QTest::newRow("other controls") << QStringLiteral("\x01"
+                                                          "fx_step"
+                                                          "\x7f")
+                                        << step;
         QTest::newRow("no-break space") << QStringLiteral("\u00a0fx_step") << step;
         QTest::newRow("mixed case") << "Fx_Click" << QStringList{"FX_CLICK"};
         QTest::newRow("sound button") << "Fx_click" << QStringList{"FX_CLICK"};

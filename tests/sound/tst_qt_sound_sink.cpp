@@ -27,7 +27,7 @@ bool mapped(const QString& fileName)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TestQtSoundSink : public QObject {
     Q_OBJECT
@@ -87,7 +87,7 @@ private slots:
         clock.start();
         {
             QtSoundSink sink;
-        }                                     // going away waits for the loading it started
+        }  // going away waits for the loading it started
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
 
@@ -98,13 +98,13 @@ private slots:
         {
             QtSoundSink sink;
             EffectPlayer player(sink);
-            player.play("fx_step");           // at once: the rest wait for the module it loads
+            player.play("fx_step");  // at once: the rest wait for the module it loads
             const QStringList& names = effectNames();
             for (int i = 0; i < 200; ++i)
                 player.play(names[i % names.size()]);
             player.play("fx_win");
-            player.play("fx_win");            // a repeat starts over
-        }                                     // and going away waits for nothing that hangs
+            player.play("fx_win");  // a repeat starts over
+        }                           // and going away waits for nothing that hangs
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
 };

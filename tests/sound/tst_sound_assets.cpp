@@ -9,7 +9,7 @@
 namespace {
 
 struct Wave {
-    QByteArray error;     // empty when the file is well formed
+    QByteArray error;  // empty when the file is well formed
     quint16 formatTag = 0;
     quint16 channels = 0;
     quint32 sampleRate = 0;
@@ -20,8 +20,14 @@ struct Wave {
     QByteArrayList otherChunks;
 };
 
-quint16 u16(const char* p) { return qFromLittleEndian<quint16>(p); }
-quint32 u32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 u16(const char* p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 u32(const char* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 // Walks the RIFF chunks the way a player does: "fmt " before "data", others skipped.
 Wave readWave(const QByteArray& file)
@@ -85,7 +91,7 @@ QVector<qint16> pcm(const QByteArray& data)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 class TestSoundAssets : public QObject {
     Q_OBJECT

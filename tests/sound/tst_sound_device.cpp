@@ -47,7 +47,7 @@ Samples effect(const QString& name)
     const QByteArray image = file.readAll();  // the wave's samples are its bytes
     const Wave wave = readWave(image);
     return wave.sampleRate == Rate && wave.channels == 1 && wave.bitsPerSample == 16 ? samplesOf(wave.samples)
-                                                                                    : Samples();
+                                                                                     : Samples();
 }
 
 // The first and last loud sample at or after from; {-1, -1} when all is quiet.
@@ -94,9 +94,10 @@ public:
 
     bool start()
     {
-        process_.start(QStringLiteral("parec"), {QStringLiteral("--device=test.monitor"), QStringLiteral("--raw"),
-                                                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
-                                                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+        process_.start(QStringLiteral("parec"),
+                       {QStringLiteral("--device=test.monitor"), QStringLiteral("--raw"),
+                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(Rate),
+                        QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
         if (!process_.waitForStarted(5000) || !process_.waitForReadyRead(5000))
             return false;
         collect();
@@ -130,7 +131,7 @@ private:
     QByteArray data_;
 };
 
-} // namespace
+}  // namespace
 
 class TestSoundDevice : public QObject {
     Q_OBJECT
@@ -143,8 +144,8 @@ private:
     // The streams open on the server now; the most seen at once is kept.
     int streams()
     {
-        const QString list = run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                                           QStringLiteral("sink-inputs")});
+        const QString list = run(QStringLiteral("pactl"),
+                                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
         const int open = int(list.split('\n', Qt::SkipEmptyParts).size());
         mostStreams_ = std::max(mostStreams_, open);
         return open;
@@ -162,7 +163,8 @@ private slots:
     {
         for (const char* tool : {"pulseaudio", "pactl", "parec"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed (Debian packages pulseaudio, pulseaudio-utils)").arg(tool)));
+                QSKIP(qPrintable(
+                    QStringLiteral("%1 is not installed (Debian packages pulseaudio, pulseaudio-utils)").arg(tool)));
         }
         QVERIFY(serverDir_.isValid());
         const QString socket = serverDir_.filePath(QStringLiteral("native"));
@@ -241,11 +243,16 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("whileFirstPlays");
-        QTest::newRow("the same after it ended") << "FX_STEP" << "FX_STEP" << false;
-        QTest::newRow("another after the first ended") << "FX_STEP" << "FX_SURP" << false;
-        QTest::newRow("a short one while a long one plays") << "FX_SURP" << "FX_STEP" << true;
-        QTest::newRow("a long one while a short one plays") << "FX_WIN" << "FX_SURP" << true;
-        QTest::newRow("the same again while it plays") << "FX_SURP" << "FX_SURP" << true;
+        QTest::newRow("the same after it ended") << "FX_STEP"
+                                                 << "FX_STEP" << false;
+        QTest::newRow("another after the first ended") << "FX_STEP"
+                                                       << "FX_SURP" << false;
+        QTest::newRow("a short one while a long one plays") << "FX_SURP"
+                                                            << "FX_STEP" << true;
+        QTest::newRow("a long one while a short one plays") << "FX_WIN"
+                                                            << "FX_SURP" << true;
+        QTest::newRow("the same again while it plays") << "FX_SURP"
+                                                       << "FX_SURP" << true;
     }
     void playsOneAtATime()
     {
@@ -276,7 +283,8 @@ private slots:
         // The second is heard in full, from its call on.
         const auto [from, to] = loudPart(heard, secondCall);
         QVERIFY2(from >= 0, "the second effect was not heard");
-        QVERIFY2(from - secondCall < Latency, qPrintable(QStringLiteral("%1 samples after the call").arg(from - secondCall)));
+        QVERIFY2(from - secondCall < Latency,
+                 qPrintable(QStringLiteral("%1 samples after the call").arg(from - secondCall)));
         QVERIFY2(to - from >= secondLast - secondFirst - Edge,
                  qPrintable(QStringLiteral("heard %1 of %2 samples").arg(to - from).arg(secondLast - secondFirst)));
         QVERIFY2(energy(heard, secondCall) > 0.8 * energy(secondSource), "the second effect came out too weak");
@@ -290,8 +298,8 @@ private slots:
     // One output plays effect after effect, each to its end, for as long as the game runs.
     void playsManyInARow()
     {
-        const QStringList names{"FX_STEP", "FX_CLICK", "FX_STEP", "FX_JUMP", "FX_STEP",
-                                "FX_CLICK", "FX_STEP", "FX_JUMP", "FX_STEP", "FX_STEP"};
+        const QStringList names{"FX_STEP",  "FX_CLICK", "FX_STEP", "FX_JUMP", "FX_STEP",
+                                "FX_CLICK", "FX_STEP",  "FX_JUMP", "FX_STEP", "FX_STEP"};
         Recorder recorder;
         QVERIFY(recorder.start());
         QtSoundSink sink;
@@ -300,7 +308,8 @@ private slots:
         for (const QString& name : names) {
             calls << recorder.position();
             player.play(name);
-            QVERIFY2(playedThrough(), qPrintable(QStringLiteral("effect %1 of %2").arg(calls.size()).arg(names.size())));
+            QVERIFY2(playedThrough(),
+                     qPrintable(QStringLiteral("effect %1 of %2").arg(calls.size()).arg(names.size())));
         }
         QTest::qWait(300);
         calls << recorder.position();

@@ -62,7 +62,7 @@ const QByteArray Samples16 = QByteArray::fromHex("0000ff7f0180feff1000");  // fi
 const QByteArray Samples8 = QByteArray::fromHex("807fff");                 // three 8-bit samples
 const QByteArray MonoPcm16 = fmt(1, 1, 22050, 16);
 
-} // namespace
+}  // namespace
 
 class TestWaveFile : public QObject {
     Q_OBJECT
@@ -78,8 +78,8 @@ private slots:
         QTest::addColumn<quint16>("bitsPerSample");
         QTest::addColumn<QByteArray>("samples");
 
-        const auto playable = [](const char* name, const QByteArray& wave, quint16 channels, quint32 rate,
-                                 quint16 bits, const QByteArray& samples) {
+        const auto playable = [](const char* name, const QByteArray& wave, quint16 channels, quint32 rate, quint16 bits,
+                                 const QByteArray& samples) {
             QTest::newRow(name) << wave << true << channels << rate << bits << samples;
         };
         const auto notPlayable = [](const char* name, const QByteArray& wave) {
@@ -89,23 +89,20 @@ private slots:
 
         playable("mono 16-bit", image({MonoPcm16, data16}), 1, 22050, 16, Samples16);
         playable("chunks before and after data",
-                 image({chunk("LIST", bytes("INFOISFT\x04\0\0\0Bim\0")), MonoPcm16, data16, chunk("alia", QByteArray(4, '\0')),
-                        chunk("mark", QByteArray(12, 'm'))}),
+                 image({chunk("LIST", bytes("INFOISFT\x04\0\0\0Bim\0")), MonoPcm16, data16,
+                        chunk("alia", QByteArray(4, '\0')), chunk("mark", QByteArray(12, 'm'))}),
                  1, 22050, 16, Samples16);
         playable("odd chunk and its pad byte", image({chunk("junk", "abc"), MonoPcm16, data16}), 1, 22050, 16,
                  Samples16);
         playable("odd data chunk, pad byte, then a marker",
-                 image({fmt(1, 1, 11025, 8), chunk("data", Samples8), chunk("mark", "0123")}), 1, 11025, 8,
-                 Samples8);
+                 image({fmt(1, 1, 11025, 8), chunk("data", Samples8), chunk("mark", "0123")}), 1, 11025, 8, Samples8);
         playable("stereo 16-bit", image({fmt(1, 2, 44100, 16), chunk("data", Samples16.left(8))}), 2, 44100, 16,
                  Samples16.left(8));
-        playable("format with an extension", image({fmt(1, 1, 22050, 16, le16(0)), data16}), 1, 22050, 16,
-                 Samples16);
+        playable("format with an extension", image({fmt(1, 1, 22050, 16, le16(0)), data16}), 1, 22050, 16, Samples16);
 
         notPlayable("data before fmt", image({data16, MonoPcm16}));
         notPlayable("data runs past the end", image({MonoPcm16, cutChunk("data", 100, Samples16)}));
-        notPlayable("chunk before data runs past the end",
-                    image({MonoPcm16, cutChunk("LIST", 1000, "INFO"), data16}));
+        notPlayable("chunk before data runs past the end", image({MonoPcm16, cutChunk("LIST", 1000, "INFO"), data16}));
         notPlayable("no data chunk", image({MonoPcm16, chunk("LIST", "INFO")}));
         notPlayable("only the header", image({}));
         notPlayable("empty data", image({MonoPcm16, chunk("data", {})}));

@@ -119,8 +119,8 @@ private slots:
     // made for one state and shown for another would be caught.
     void showsTheFaceOfItsState()
     {
-        const CellLook looks[] = {CellLook::Plain, CellLook::Hovered, CellLook::Pressed, CellLook::Selected,
-                                  CellLook::Hovered, CellLook::Plain};
+        const CellLook looks[] = {CellLook::Plain,    CellLook::Hovered, CellLook::Pressed,
+                                  CellLook::Selected, CellLook::Hovered, CellLook::Plain};
         const qreal scale = qApp->devicePixelRatio();
         const QIcon ball = ballPicture(scale);
         for (const QIcon& picture : {QIcon(), ball}) {
@@ -129,7 +129,8 @@ private slots:
             cell.setIcon(picture);
             for (const CellLook look : looks) {
                 putInto(cell, look);
-                const QString what = QStringLiteral("look %1, %2 picture").arg(int(look)).arg(picture.isNull() ? "no" : "a");
+                const QString what =
+                    QStringLiteral("look %1, %2 picture").arg(int(look)).arg(picture.isNull() ? "no" : "a");
                 QVERIFY2(cell.look() == look, qPrintable(what));
                 const QImage shown = small.render(scale, Qt::red).copy(QRect(cell.pos() * scale, CellSize * scale));
                 QImage expected = drawnDirectly(look, picture, scale);

@@ -34,8 +34,12 @@ void FileProblemTextTest::everyReasonIsInTheGamesLanguage()
 
 void FileProblemTextTest::setAsideSaysWhereTheFileWent()
 {
-    const FileProblem aside{FileProblem::Step::SetAside, DataFile::HallOfFameFile, QStringLiteral("/j/HISCORE.DAT"),
-                            0, 0, QStringLiteral("/j/HISCORE.DAT.bad-20261226")};
+    const FileProblem aside{FileProblem::Step::SetAside,
+                            DataFile::HallOfFameFile,
+                            QStringLiteral("/j/HISCORE.DAT"),
+                            0,
+                            0,
+                            QStringLiteral("/j/HISCORE.DAT.bad-20261226")};
     QVERIFY(FileProblemText::isNotice(aside));
     QCOMPARE(FileProblemText::message(aside),
              QStringLiteral("A legjobbak listája (/j/HISCORE.DAT) hosszabb volt a játék saját listáinál, tehát nem a "

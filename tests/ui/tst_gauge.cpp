@@ -12,20 +12,23 @@ public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint)
             ++paints;
         return false;
     }
 };
 
-int distance(QColor a, QColor b) {
+int distance(QColor a, QColor b)
+{
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
 
 // Pixels in the columns [from, to) of the middle rows that are nearer to
 // `colour` than to `other`.
-int pixelsNearer(const QImage& image, int from, int to, QColor colour, QColor other) {
+int pixelsNearer(const QImage& image, int from, int to, QColor colour, QColor other)
+{
     int count = 0;
     for (int y = 2; y < image.height() - 2; ++y)
         for (int x = from; x < to; ++x) {
@@ -36,7 +39,7 @@ int pixelsNearer(const QImage& image, int from, int to, QColor colour, QColor ot
     return count;
 }
 
-} // namespace
+}  // namespace
 
 class TestGauge : public QObject {
     Q_OBJECT
@@ -53,13 +56,15 @@ private slots:
     void drawsBarAndSplitPercentage();
 };
 
-void TestGauge::initTestCase() {
+void TestGauge::initTestCase()
+{
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
 }
 
-void TestGauge::keepsItsValueClipped_data() {
+void TestGauge::keepsItsValueClipped_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("kept");
     QTest::newRow("below the range") << -5 << 0;
@@ -69,7 +74,8 @@ void TestGauge::keepsItsValueClipped_data() {
     QTest::newRow("above the range") << 250 << 100;
 }
 
-void TestGauge::keepsItsValueClipped() {
+void TestGauge::keepsItsValueClipped()
+{
     QFETCH(int, value);
     QFETCH(int, kept);
     Gauge gauge;
@@ -78,7 +84,8 @@ void TestGauge::keepsItsValueClipped() {
     QCOMPARE(gauge.progress(), kept);
 }
 
-void TestGauge::repaintsOnlyOnRealChange_data() {
+void TestGauge::repaintsOnlyOnRealChange_data()
+{
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("repaints");
@@ -94,7 +101,8 @@ void TestGauge::repaintsOnlyOnRealChange_data() {
 
 // A window repaints every widget of it that asked for a repaint at once, so once a marker
 // beside the gauge has repainted, so has a gauge that asked.
-void TestGauge::repaintsOnlyOnRealChange() {
+void TestGauge::repaintsOnlyOnRealChange()
+{
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     QFETCH(bool, repaints);
@@ -123,7 +131,8 @@ void TestGauge::repaintsOnlyOnRealChange() {
     QCOMPARE(gaugePaints.paints > 0, repaints);
 }
 
-void TestGauge::drawsBarAndSplitPercentage() {
+void TestGauge::drawsBarAndSplitPercentage()
+{
     const QColor bar(255, 0, 0);
     const QColor background(0, 0, 255);
     Gauge gauge;

@@ -32,7 +32,8 @@
 namespace {
 
 template <class Form, class Top>
-std::unique_ptr<QWidget> build() {
+std::unique_ptr<QWidget> build()
+{
     auto top = std::make_unique<Top>();
     Form form;
     form.setupUi(top.get());
@@ -40,10 +41,14 @@ std::unique_ptr<QWidget> build() {
 }
 
 // A control "sized to its text" has only its position fixed.
-QRect at(int x, int y) { return {x, y, 0, 0}; }
+QRect at(int x, int y)
+{
+    return {x, y, 0, 0};
+}
 
 // The width a check box or radio button gives its caption, as the style lays it out.
-int captionRoom(const QAbstractButton* button) {
+int captionRoom(const QAbstractButton* button)
+{
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -53,12 +58,13 @@ int captionRoom(const QAbstractButton* button) {
 }
 
 // A caption as it shows: an access key's "&" is drawn as the line under the next letter.
-QString shownCaption(const QAbstractButton* button) {
+QString shownCaption(const QAbstractButton* button)
+{
     QString shown = button->text();
     return shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
 }
 
-} // namespace
+}  // namespace
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -68,11 +74,13 @@ class TestLayout : public QObject {
     QWidget* window(const QString& name) const { return windows_.at(name).get(); }
 
     template <class T = QObject>
-    T* control(const QString& windowName, const QString& name) const {
+    T* control(const QString& windowName, const QString& name) const
+    {
         return window(windowName)->findChild<T*>(name);
     }
 
-    static void addWindowRows() {
+    static void addWindowRows()
+    {
         QTest::addColumn<QString>("window");
         for (const char* name : {"MainWindow", "HallOfFameWindow", "AboutDialog", "NameDialog", "SplashWindow",
                                  "StatisticsDialog", "HelpDialog", "GiftChoiceDialog", "PrizeDialog", "SettingsDialog"})
@@ -106,7 +114,8 @@ private slots:
     void menuShortcuts();
 };
 
-void TestLayout::initTestCase() {
+void TestLayout::initTestCase()
+{
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
@@ -127,7 +136,8 @@ void TestLayout::initTestCase() {
     }
 }
 
-void TestLayout::clientSize_data() {
+void TestLayout::clientSize_data()
+{
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size");
     QTest::newRow("main") << "MainWindow" << QSize(595, 346);
@@ -144,7 +154,8 @@ void TestLayout::clientSize_data() {
 
 // The client area is fixed: it may neither grow nor shrink. The captions are checked on the
 // windows the game makes (tst_window_startup).
-void TestLayout::clientSize() {
+void TestLayout::clientSize()
+{
     QFETCH(QString, window);
     QFETCH(QSize, size);
 
@@ -157,7 +168,8 @@ void TestLayout::clientSize() {
     QCOMPARE(client->maximumSize(), size);
 }
 
-void TestLayout::controlGeometry_data() {
+void TestLayout::controlGeometry_data()
+{
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
@@ -282,7 +294,8 @@ void TestLayout::controlGeometry_data() {
     row("SettingsDialog", "okButton", "SettingsDialog", "QPushButton", {328, 248, 97, 41});
 }
 
-void TestLayout::controlGeometry() {
+void TestLayout::controlGeometry()
+{
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QString, parent);
@@ -299,7 +312,8 @@ void TestLayout::controlGeometry() {
         QCOMPARE(widget->geometry(), geometry);
 }
 
-void TestLayout::everyControlInsideItsParent() {
+void TestLayout::everyControlInsideItsParent()
+{
     QFETCH(QString, window);
     const QWidget* top = this->window(window);
     for (const QWidget* widget : top->findChildren<QWidget*>()) {
@@ -316,7 +330,8 @@ void TestLayout::everyControlInsideItsParent() {
 }
 
 // Fixed geometry means a caption that does not fit is cut off silently.
-void TestLayout::captionsFitTheirControls() {
+void TestLayout::captionsFitTheirControls()
+{
     QFETCH(QString, window);
     for (const QLabel* label : this->window(window)->findChildren<QLabel*>()) {
         if (label->text().isEmpty())
@@ -335,11 +350,13 @@ void TestLayout::captionsFitTheirControls() {
             continue;
         const int needed = box->fontMetrics().horizontalAdvance(shownCaption(box));
         QVERIFY2(needed <= captionRoom(box),
-                 qPrintable(QStringLiteral("%1 needs %2, has %3").arg(box->objectName()).arg(needed).arg(captionRoom(box))));
+                 qPrintable(
+                     QStringLiteral("%1 needs %2, has %3").arg(box->objectName()).arg(needed).arg(captionRoom(box))));
     }
 }
 
-void TestLayout::picturesStandBesideTheirControls_data() {
+void TestLayout::picturesStandBesideTheirControls_data()
+{
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
@@ -363,7 +380,8 @@ void TestLayout::picturesStandBesideTheirControls_data() {
 }
 
 // Each picture or preview button shares a line with the control it belongs to.
-void TestLayout::picturesStandBesideTheirControls() {
+void TestLayout::picturesStandBesideTheirControls()
+{
     QFETCH(QString, window);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -377,7 +395,8 @@ void TestLayout::picturesStandBesideTheirControls() {
              qPrintable(QStringLiteral("centres at %1 and %2").arg(picture.center().y()).arg(item.center().y())));
 }
 
-void TestLayout::designedState_data() {
+void TestLayout::designedState_data()
+{
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("property");
@@ -448,7 +467,8 @@ void TestLayout::designedState_data() {
     row("StatisticsDialog", "scoreLabel", "text", "00000");
     row("StatisticsDialog", "holesLabel", "text", "000 / 000");
     row("StatisticsDialog", "gameTimeLabel", "text", "00:00:00");
-    row("StatisticsDialog", "gameTimeLabel", "alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop)));
+    row("StatisticsDialog", "gameTimeLabel", "alignment",
+        QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignTop)));
     row("StatisticsDialog", "okButton", "default", true);
 
     row("HelpDialog", "text", "readOnly", true);
@@ -500,7 +520,8 @@ void TestLayout::designedState_data() {
     row("SettingsDialog", "okButton", "default", true);
 }
 
-void TestLayout::designedState() {
+void TestLayout::designedState()
+{
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
@@ -511,33 +532,47 @@ void TestLayout::designedState() {
     QCOMPARE(object->property(property.constData()), value);
 }
 
-void TestLayout::settingsPages() {
+void TestLayout::settingsPages()
+{
     const auto* pages = control<QTabWidget>("SettingsDialog", "pages");
     QVERIFY(pages);
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->currentIndex(), 0);
-    const std::pair<const char*, const char*> expected[] = {
-        {"generalPage", "Általános"}, {"soundPage", "Hang"}, {"giftsPage", "Ajándékok"}};
+    const std::pair<const char*, const char*> expected[] = {{"generalPage", "Általános"},
+                                                            {"soundPage", "Hang"},
+                                                            {"giftsPage", "Ajándékok"}};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(pages->widget(i)->objectName(), QString::fromLatin1(expected[i].first));
         QCOMPARE(pages->tabText(i), QString::fromUtf8(expected[i].second));
     }
 }
 
-void TestLayout::menuShortcuts_data() {
+void TestLayout::menuShortcuts_data()
+{
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("new game") << "newGameAction" << "fileMenu" << "Új &játék kezdése" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("exit") << "exitAction" << "fileMenu" << "&Kilépés" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    QTest::newRow("settings") << "settingsAction" << "menuBar" << "&Beállítások" << QKeySequence();
-    QTest::newRow("help") << "helpAction" << "helpMenu" << "&Súgó" << QKeySequence(Qt::Key_F1);
-    QTest::newRow("about") << "aboutAction" << "helpMenu" << "&Névjegy" << QKeySequence(Qt::Key_F10);
+    QTest::newRow("new game") << "newGameAction"
+                              << "fileMenu"
+                              << "Új &játék kezdése" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("exit") << "exitAction"
+                          << "fileMenu"
+                          << "&Kilépés" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("settings") << "settingsAction"
+                              << "menuBar"
+                              << "&Beállítások" << QKeySequence();
+    QTest::newRow("help") << "helpAction"
+                          << "helpMenu"
+                          << "&Súgó" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("about") << "aboutAction"
+                           << "helpMenu"
+                           << "&Névjegy" << QKeySequence(Qt::Key_F10);
 }
 
 // The keys must work from the game window itself, with no menu open.
-void TestLayout::menuShortcuts() {
+void TestLayout::menuShortcuts()
+{
     QFETCH(QString, action);
     QFETCH(QString, menu);
     QFETCH(QString, text);

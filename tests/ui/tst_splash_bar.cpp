@@ -29,7 +29,7 @@ int filledColumns(SplashBar& bar, qreal scale)
     return qRound(columns / scale);
 }
 
-} // namespace
+}  // namespace
 
 class TestSplashBar : public QObject {
     Q_OBJECT
@@ -60,7 +60,8 @@ private slots:
         bar.setValue(value);
         const int expected = 304 * value / 8;
         QVERIFY2(qAbs(filledColumns(bar, scale) - expected) <= 2,
-                 qPrintable(QStringLiteral("%1 columns filled, %2 expected").arg(filledColumns(bar, scale)).arg(expected)));
+                 qPrintable(
+                     QStringLiteral("%1 columns filled, %2 expected").arg(filledColumns(bar, scale)).arg(expected)));
     }
 };
 

@@ -31,11 +31,15 @@ void StatusLineTest::repaintsOnlyWhatChanged_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("changed");  // from the first changed number to the last
-    QTest::newRow("one second") << "Idő: 00:00:08  ·  Játék: 00:01:08" << "Idő: 00:00:09  ·  Játék: 00:01:09"
+    QTest::newRow("one second") << "Idő: 00:00:08  ·  Játék: 00:01:08"
+                                << "Idő: 00:00:09  ·  Játék: 00:01:09"
                                 << "09  ·  Játék: 00:01:09";
-    QTest::newRow("longer number") << "Lépések: 99  ·  Lyukak: 3" << "Lépések: 100  ·  Lyukak: 3"
+    QTest::newRow("longer number") << "Lépések: 99  ·  Lyukak: 3"
+                                   << "Lépések: 100  ·  Lyukak: 3"
                                    << "100  ·  Lyukak: 3";
-    QTest::newRow("no change") << "Lépések: 99" << "Lépések: 99" << "";
+    QTest::newRow("no change") << "Lépések: 99"
+                               << "Lépések: 99"
+                               << "";
 }
 
 void StatusLineTest::repaintsOnlyWhatChanged()
@@ -63,7 +67,10 @@ void StatusLineTest::repaintsOnlyWhatChanged()
     const int firstChanged = metrics.horizontalAdvance(after.left(after.size() - changed.size()));
     QVERIFY2(painted.left() >= firstChanged, qPrintable(QStringLiteral("starts at %1").arg(painted.left())));
     QVERIFY2(painted.width() <= metrics.horizontalAdvance(changed) + 8,
-             qPrintable(QStringLiteral("%1 px from %2, changed part %3 px").arg(painted.width()).arg(painted.left()).arg(metrics.horizontalAdvance(changed))));
+             qPrintable(QStringLiteral("%1 px from %2, changed part %3 px")
+                            .arg(painted.width())
+                            .arg(painted.left())
+                            .arg(metrics.horizontalAdvance(changed))));
 }
 
 QTEST_MAIN(StatusLineTest)

@@ -38,7 +38,8 @@ T* child(const QObject& window, const char* name)
 inline QString hallOfFameDate(QDate date)
 {
     const QLocale system = QLocale::system();
-    return (system.language() == QLocale::C ? QLocale(QLocale::Hungarian) : system).toString(date, QLocale::ShortFormat);
+    return (system.language() == QLocale::C ? QLocale(QLocale::Hungarian) : system)
+        .toString(date, QLocale::ShortFormat);
 }
 
 // The whole window set on a temporary data folder, with a sink that records the sounds.

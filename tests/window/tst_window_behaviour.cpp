@@ -6,8 +6,8 @@
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpDialog.h"
 #include "ui/NameDialog.h"
-#include "ui/SettingsDialog.h"
 #include "ui/Program.h"
+#include "ui/SettingsDialog.h"
 #include "ui/StatisticsDialog.h"
 
 #include <QAction>
@@ -119,7 +119,8 @@ void BehaviourTest::colourOrderMenuFromEveryPartOfItsArea()
     auto* target = w.findChild<QWidget*>(widget);
     QVERIFY(target);
     auto* popup = child<QMenu>(w, "colourOrderMenu");
-    QContextMenuEvent click(QContextMenuEvent::Mouse, target->rect().center(), target->mapToGlobal(target->rect().center()));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, target->rect().center(),
+                            target->mapToGlobal(target->rect().center()));
     QApplication::sendEvent(target, &click);
     QCOMPARE(popup->isVisible(), menu);
     if (menu)
@@ -221,11 +222,13 @@ void BehaviourTest::dialogsAreCentredTheFirstTime()
     bool centred = false;
     const ModalAnswer answer([&](QWidget* dialog) {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        centred = QTest::qWaitFor([&] {
+        centred = QTest::qWaitFor(
+            [&] {
             centre = dialog->frameGeometry().center();
             wanted = screenCentre(dialog);
             return (centre - wanted).manhattanLength() <= 1;
-        }, 2000);
+            },
+            2000);
         dialog->close();
     });
     if (opener.isEmpty()) {
@@ -234,8 +237,11 @@ void BehaviourTest::dialogsAreCentredTheFirstTime()
     } else {
         child<QAction>(w, opener.toLatin1().constData())->trigger();
     }
-    QVERIFY2(centred,
-             qPrintable(QStringLiteral("centre %1,%2 against %3,%4").arg(centre.x()).arg(centre.y()).arg(wanted.x()).arg(wanted.y())));
+    QVERIFY2(centred, qPrintable(QStringLiteral("centre %1,%2 against %3,%4")
+                                     .arg(centre.x())
+                                     .arg(centre.y())
+                                     .arg(wanted.x())
+                                     .arg(wanted.y())));
     w.hide();
 }
 

@@ -5,8 +5,8 @@
 #include "records/SaveLock.h"
 #include "records/SettingsFile.h"
 #include "robustness/HangGuard.h"
-#include "robustness/SmallTmpfs.h"
 #include "robustness/NonRegularFile.h"
+#include "robustness/SmallTmpfs.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/SettingsDialog.h"
 
@@ -67,8 +67,8 @@ bool activate(QWidget& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
-const QString CannotSaveSettings =
-    QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt.");
+const QString CannotSaveSettings = QStringLiteral(
+    "A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt.");
 
 }  // namespace
 

@@ -75,19 +75,32 @@ void FocusMarksTest::everyControlShowsItsFocus_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("thickness");
-    QTest::newRow("a side button") << "main" << "newGameButton" << 2;
-    QTest::newRow("a latched side button") << "main" << "soundButton" << 2;
-    QTest::newRow("a tab") << "settings" << "pages" << 2;
-    QTest::newRow("a check box") << "settings" << "backgroundBox" << 2;
-    QTest::newRow("a preview button") << "settings" << "stepSoundPreview" << 2;
-    QTest::newRow("a low push button") << "settings" << "allSoundsButton" << 2;
-    QTest::newRow("the default button") << "settings" << "okButton" << 2;
-    QTest::newRow("a slider") << "settings" << "giftRaritySlider" << 2;
-    QTest::newRow("an edit box") << "name" << "nameEdit" << 2;
-    QTest::newRow("the help text") << "help" << "text" << 1;
-    QTest::newRow("a radio button") << "giftChoice" << "life3Choice" << 2;
-    QTest::newRow("the hall of fame's table") << "hallOfFame" << "table" << 2;
-    QTest::newRow("a narrow check box") << "hallOfFame" << "onTopBox" << 2;
+    QTest::newRow("a side button") << "main"
+                                   << "newGameButton" << 2;
+    QTest::newRow("a latched side button") << "main"
+                                           << "soundButton" << 2;
+    QTest::newRow("a tab") << "settings"
+                           << "pages" << 2;
+    QTest::newRow("a check box") << "settings"
+                                 << "backgroundBox" << 2;
+    QTest::newRow("a preview button") << "settings"
+                                      << "stepSoundPreview" << 2;
+    QTest::newRow("a low push button") << "settings"
+                                       << "allSoundsButton" << 2;
+    QTest::newRow("the default button") << "settings"
+                                        << "okButton" << 2;
+    QTest::newRow("a slider") << "settings"
+                              << "giftRaritySlider" << 2;
+    QTest::newRow("an edit box") << "name"
+                                 << "nameEdit" << 2;
+    QTest::newRow("the help text") << "help"
+                                   << "text" << 1;
+    QTest::newRow("a radio button") << "giftChoice"
+                                    << "life3Choice" << 2;
+    QTest::newRow("the hall of fame's table") << "hallOfFame"
+                                              << "table" << 2;
+    QTest::newRow("a narrow check box") << "hallOfFame"
+                                        << "onTopBox" << 2;
 }
 
 void FocusMarksTest::everyControlShowsItsFocus()
@@ -97,10 +110,12 @@ void FocusMarksTest::everyControlShowsItsFocus()
     QFETCH(int, thickness);
     WindowFixture f;
     GameWindows& w = *f.windows;
-    const QHash<QString, QWidget*> windows{
-        {QStringLiteral("main"), &w.main()}, {QStringLiteral("settings"), &w.settings()},
-        {QStringLiteral("name"), &w.name()}, {QStringLiteral("help"), &w.help()},
-        {QStringLiteral("giftChoice"), &w.giftChoice()}, {QStringLiteral("hallOfFame"), &w.hallOfFame()}};
+    const QHash<QString, QWidget*> windows{{QStringLiteral("main"), &w.main()},
+                                           {QStringLiteral("settings"), &w.settings()},
+                                           {QStringLiteral("name"), &w.name()},
+                                           {QStringLiteral("help"), &w.help()},
+                                           {QStringLiteral("giftChoice"), &w.giftChoice()},
+                                           {QStringLiteral("hallOfFame"), &w.hallOfFame()}};
     QWidget* top = windows.value(window);
     QWidget* widget = child(*top, qPrintable(control));
     if (auto* pages = qobject_cast<QTabWidget*>(widget))

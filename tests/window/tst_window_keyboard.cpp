@@ -75,7 +75,12 @@ struct Outcome {
 
 Outcome outcome(const GameState& s)
 {
-    return {s.board, s.life, s.score, s.turn, s.moveCount, s.selection.ballSelected,
+    return {s.board,
+            s.life,
+            s.score,
+            s.turn,
+            s.moveCount,
+            s.selection.ballSelected,
             s.selection.ballSelected ? s.selection.cell : Cell{}};
 }
 
@@ -84,8 +89,14 @@ char* toString(const Outcome& o)
     QString board;
     o.board.forEachCell([&](Cell c) { board += QString::number(o.board[c], 36); });
     return qstrdup(qPrintable(QStringLiteral("life %1 score %2 turn %3 moves %4 selected %5 at %6,%7 board %8")
-                                  .arg(o.life).arg(o.score).arg(o.turn).arg(o.moveCount).arg(o.selected)
-                                  .arg(o.selectedCell.col).arg(o.selectedCell.row).arg(board)));
+                                  .arg(o.life)
+                                  .arg(o.score)
+                                  .arg(o.turn)
+                                  .arg(o.moveCount)
+                                  .arg(o.selected)
+                                  .arg(o.selectedCell.col)
+                                  .arg(o.selectedCell.row)
+                                  .arg(board)));
 }
 
 }  // namespace
@@ -565,8 +576,9 @@ void KeyboardTest::displaysSayTheirValues()
     QCOMPARE(life->text(QAccessible::Name), QStringLiteral("Életerő"));
     QCOMPARE(life->valueInterface()->currentValue().toInt(), 7);
     QCOMPARE(life->text(QAccessible::Value), QStringLiteral("7%"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(child(w, "freeCellsGauge"))->valueInterface()->currentValue().toInt(),
-             100);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(child(w, "freeCellsGauge"))->valueInterface()->currentValue().toInt(),
+        100);
 
     QAccessibleInterface* turn = QAccessible::queryAccessibleInterface(child(w, "turnSlider"));
     QCOMPARE(turn->valueInterface()->currentValue().toInt(), 2);
@@ -589,8 +601,8 @@ void KeyboardTest::everyControlHasANameAndARole()
 {
     WindowFixture f;
     GameWindows& w = *f.windows;
-    const QList<QWidget*> windows{&w.main(),      &w.hallOfFame(), &w.about(),      &w.name(), &w.statistics(),
-                                  &w.help(),      &w.giftChoice(), &w.prize(),      &w.settings()};
+    const QList<QWidget*> windows{&w.main(), &w.hallOfFame(), &w.about(), &w.name(),    &w.statistics(),
+                                  &w.help(), &w.giftChoice(), &w.prize(), &w.settings()};
     for (QWidget* window : windows)
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))

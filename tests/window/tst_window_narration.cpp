@@ -117,7 +117,8 @@ void NarrationTest::aChosenGiftIsToldByWhatItGave()
         });
         f.click(2, 1);
     }
-    QCOMPARE(told(f), QStringLiteral("Lépés: +0 pont. Ajándék: 5-ös korong; +5 életerő. Életerő: 14%. Következik: zöld."));
+    QCOMPARE(told(f),
+             QStringLiteral("Lépés: +0 pont. Ajándék: 5-ös korong; +5 életerő. Életerő: 14%. Következik: zöld."));
 }
 
 void NarrationTest::skipsAndNewGamesAreTold()
@@ -151,7 +152,9 @@ void NarrationTest::theGiftThatArrivesIsTold()
     });
     f.main().startTimers();
     QTRY_VERIFY_WITH_TIMEOUT(told(f).startsWith(QStringLiteral("Ajándék érkezett: ")), 10000);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Ajándék érkezett: [^,]+, 4\\. oszlop, 7\\. sor\\.$")).match(told(f)).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Ajándék érkezett: [^,]+, 4\\. oszlop, 7\\. sor\\.$"))
+                 .match(told(f))
+                 .hasMatch(),
              qPrintable(told(f)));
 }
 

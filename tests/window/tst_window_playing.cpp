@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
 #include "ui/AboutDialog.h"
-#include "ui/GiftChoiceDialog.h"
 #include "ui/Gauge.h"
+#include "ui/GiftChoiceDialog.h"
 #include "ui/HelpDialog.h"
 
 #include <QAction>

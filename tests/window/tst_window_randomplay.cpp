@@ -43,7 +43,8 @@ private:
             child<QSlider>(settings, "giftRaritySlider")->setValue(3 + int(pick_() % 8));
         }
         if (modal == &windows_.name() && pick_() % 2)
-            child<QLineEdit>(*modal, "nameEdit")->setText(pick_() % 3 ? QStringLiteral("Véletlen Vilmos") : QString(30, u'ű'));
+            child<QLineEdit>(*modal, "nameEdit")
+                ->setText(pick_() % 3 ? QStringLiteral("Véletlen Vilmos") : QString(30, u'ű'));
         if (modal == &windows_.giftChoice())
             modal->findChildren<QRadioButton*>()[int(pick_() % 5)]->setChecked(true);
         switch (pick_() % 3) {

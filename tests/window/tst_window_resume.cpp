@@ -32,7 +32,8 @@ Shown shownBy(MainWindow& w)
     for (int col = 1; col <= BoardSize; ++col)
         for (int row = 1; row <= BoardSize; ++row) {
             const auto* cell = static_cast<const BoardCell*>(w.cellButton({col, row}));
-            shown.cells << CellView{cell->content().picture, cell->isVisibleTo(cell->parentWidget()), cell->isChecked()};
+            shown.cells << CellView{cell->content().picture, cell->isVisibleTo(cell->parentWidget()),
+                                    cell->isChecked()};
         }
     return shown;
 }

@@ -74,7 +74,8 @@ void SettingsWindowTest::okWritesTheDefaultFile()
     child<QAction>(f.main(), "settingsAction")->trigger();
     QVERIFY(pictures);
     QCOMPARE(readFile(f.dataFile("settings.dat")).toHex(' '),
-             QByteArray("01 00 00 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 03 00 00 00 00 00 00 00"));
+             QByteArray(
+                 "01 00 00 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 03 00 00 00 00 00 00 00"));
     QVERIFY(!dialog.isVisible());
 }
 
@@ -241,7 +242,8 @@ void SettingsWindowTest::unwritableFileGivesTheMessage()
         static_cast<QMessageBox*>(box)->accept();
     });
     f.main().saveSettings();
-    QCOMPARE(message, QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt."));
+    QCOMPARE(message,
+             QStringLiteral("A beállításokat nem lehet menteni. Lehet, hogy a lemez írásvédett, vagy megtelt."));
     QVERIFY(QFileInfo(f.dataFile("settings.dat")).isDir());
 }
 

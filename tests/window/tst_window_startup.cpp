@@ -2,8 +2,8 @@
 #include "ui/Version.h"
 
 #include "ui/AboutDialog.h"
-#include "ui/GiftChoiceDialog.h"
 #include "ui/Gauge.h"
+#include "ui/GiftChoiceDialog.h"
 #include "ui/HallOfFameWindow.h"
 #include "ui/HelpDialog.h"
 #include "ui/NameDialog.h"
@@ -50,7 +50,7 @@ protected:
 
 QWidget* windowNamed(GameWindows& w, const QString& name)
 {
-    const QList<QWidget*> all{&w.main(), &w.hallOfFame(), &w.about(), &w.name(), &w.statistics(),
+    const QList<QWidget*> all{&w.main(), &w.hallOfFame(), &w.about(), &w.name(),    &w.statistics(),
                               &w.help(), &w.giftChoice(), &w.prize(), &w.settings()};
     for (QWidget* window : all)
         if (window->metaObject()->className() == name)
@@ -92,14 +92,22 @@ void StartupTest::captions_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
     QTest::newRow("main") << "MainWindow" << BIMBULA_TITLE;
-    QTest::newRow("hall") << "HallOfFameWindow" << "Akik a legjobban begolyóztak";
-    QTest::newRow("about") << "AboutDialog" << "Névjegy";
-    QTest::newRow("name") << "NameDialog" << "Gratula";
-    QTest::newRow("statistics") << "StatisticsDialog" << "Statisztika";
-    QTest::newRow("help") << "HelpDialog" << "Bimbula súgó - Gyors információk mindegykinek";
-    QTest::newRow("choice") << "GiftChoiceDialog" << "Ajándékok...";
-    QTest::newRow("prize") << "PrizeDialog" << "A nyeremény";
-    QTest::newRow("settings") << "SettingsDialog" << "Beállítások";
+    QTest::newRow("hall") << "HallOfFameWindow"
+                          << "Akik a legjobban begolyóztak";
+    QTest::newRow("about") << "AboutDialog"
+                           << "Névjegy";
+    QTest::newRow("name") << "NameDialog"
+                          << "Gratula";
+    QTest::newRow("statistics") << "StatisticsDialog"
+                                << "Statisztika";
+    QTest::newRow("help") << "HelpDialog"
+                          << "Bimbula súgó - Gyors információk mindegykinek";
+    QTest::newRow("choice") << "GiftChoiceDialog"
+                            << "Ajándékok...";
+    QTest::newRow("prize") << "PrizeDialog"
+                           << "A nyeremény";
+    QTest::newRow("settings") << "SettingsDialog"
+                              << "Beállítások";
 }
 
 void StartupTest::captions()

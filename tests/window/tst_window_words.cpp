@@ -20,21 +20,21 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <cerrno>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <cerrno>
 
 Q_DECLARE_METATYPE(Language)
 
@@ -71,7 +71,10 @@ QString overflow(QWidget* w)
             // One line always fits its label's height; more must fit it too.
             const int lines = int(text.count(u'\n')) + 1;
             if (lines > 1 && (lines - 1) * fm.lineSpacing() + fm.ascent() > box.height())
-                return QStringLiteral("%1 \"%2\": %3 lines in %4 px").arg(w->objectName(), text).arg(lines).arg(box.height());
+                return QStringLiteral("%1 \"%2\": %3 lines in %4 px")
+                    .arg(w->objectName(), text)
+                    .arg(lines)
+                    .arg(box.height());
             needed = lines > 1 ? used.width() : fm.tightBoundingRect(withoutMnemonic(text)).width();
             room = box.width();
         }
@@ -81,7 +84,8 @@ QString overflow(QWidget* w)
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = text;
-        const auto contents = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        const auto contents = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
+                                                          : QStyle::SE_RadioButtonContents;
         needed = fm.tightBoundingRect(withoutMnemonic(text)).width();
         room = box->style()->subElementRect(contents, &option, box).width();
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
@@ -143,7 +147,10 @@ QStringList headingOverflows(HallOfFameWindow& hall)
             continue;
         const int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(item->text()) + 4;
         if (needed > table->columnWidth(col))
-            found << QStringLiteral("heading \"%1\": %2 px in %3").arg(item->text()).arg(needed).arg(table->columnWidth(col));
+            found << QStringLiteral("heading \"%1\": %2 px in %3")
+                         .arg(item->text())
+                         .arg(needed)
+                         .arg(table->columnWidth(col));
     }
     return table && table->columnCount() > 0 ? found : QStringList{QStringLiteral("no hall of fame table")};
 }
@@ -247,7 +254,8 @@ void WordsTest::accessKeysAreTheirOwn()
     }
     QVERIFY(byKey.size() >= 6);
     for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-        QVERIFY2(it.value().size() == 1, qPrintable(QStringLiteral("Alt+%1: %2").arg(it.key()).arg(it.value().join(", "))));
+        QVERIFY2(it.value().size() == 1,
+                 qPrintable(QStringLiteral("Alt+%1: %2").arg(it.key()).arg(it.value().join(", "))));
 }
 
 void WordsTest::sidePanelSpeaksTheLanguage_data()
@@ -256,14 +264,20 @@ void WordsTest::sidePanelSpeaksTheLanguage_data()
     QTest::addColumn<QStringList>("texts");  // free cells, last gain, life hint, record hint, score hint, hall hint
     QTest::addColumn<QString>("status");
     QTest::newRow("hu") << Language::Hungarian
-                        << QStringList{"Elérhető mezők: 73 db.", "+ 7", "Ebben a játékban 12% volt a legmagasabb",
-                                       "Hány százaléka az Ön pontja a rekordpontnak", "Rekordpont: 10000",
+                        << QStringList{"Elérhető mezők: 73 db.",
+                                       "+ 7",
+                                       "Ebben a játékban 12% volt a legmagasabb",
+                                       "Hány százaléka az Ön pontja a rekordpontnak",
+                                       "Rekordpont: 10000",
                                        "Ahhoz, hogy felkerüljön a listára\n1000 pontot kell elérnie."}
                         << QStringLiteral("Teljes játékidő: 01:05:09  \u00b7  Aktuális játék ideje: 00:03:07  \u00b7  "
                                           "Lépések: 045  \u00b7  Lyukak: 02/14  \u00b7  Játék száma: 00003");
     QTest::newRow("en") << Language::English
-                        << QStringList{"Free cells: 73", "+ 7", "The highest in this game was 12%",
-                                       "Your score as a percentage of the record", "Record: 10000",
+                        << QStringList{"Free cells: 73",
+                                       "+ 7",
+                                       "The highest in this game was 12%",
+                                       "Your score as a percentage of the record",
+                                       "Record: 10000",
                                        "To get onto the list\nyou need 1000 points."}
                         << QStringLiteral("Total play time: 01:05:09  \u00b7  This game: 00:03:07  \u00b7  "
                                           "Moves: 045  \u00b7  Holes: 02/14  \u00b7  Game number: 00003");
@@ -299,11 +313,11 @@ void WordsTest::screenReadersHearTheLanguage_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("names");  // a selected ball, a hole, the colour order's first, the red arrow
     QTest::newRow("hu") << Language::Hungarian
-                        << QStringList{"kék golyó, kijelölve, 2. oszlop, 1. sor", "lyuk, 3. oszlop, 1. sor", "1. szín: kék",
-                                       "Kihagyás"};
+                        << QStringList{"kék golyó, kijelölve, 2. oszlop, 1. sor", "lyuk, 3. oszlop, 1. sor",
+                                       "1. szín: kék", "Kihagyás"};
     QTest::newRow("en") << Language::English
-                        << QStringList{"blue ball, selected, column 2, row 1", "hole, column 3, row 1", "Colour 1: blue",
-                                       "Skip"};
+                        << QStringList{"blue ball, selected, column 2, row 1", "hole, column 3, row 1",
+                                       "Colour 1: blue", "Skip"};
 }
 
 void WordsTest::screenReadersHearTheLanguage()
@@ -332,16 +346,17 @@ void WordsTest::dialogsSpeakTheLanguage_data()
     QTest::addColumn<QString>("banner");
     QTest::newRow("hu") << Language::Hungarian
                         << QStringList{"Ön a legjobbak listájának 3. helyére került!", "A 007. játékról",
-                                       "+10 lyuk véletlenszerűen", "A legjobbak listája (/x/HISCORE.DAT) hiányos: "
-                                                                   "10 bejegyzés helyett csak 1 van benne.",
+                                       "+10 lyuk véletlenszerűen",
+                                       "A legjobbak listája (/x/HISCORE.DAT) hiányos: "
+                                       "10 bejegyzés helyett csak 1 van benne.",
                                        "Verzió: " BIMBULA_VERSION " (Win95)"}
                         << QStringLiteral("settings_banner");
-    QTest::newRow("en") << Language::English
-                        << QStringList{"You have reached place 3 in the hall of fame!", "About game 007",
-                                       "+10 holes at random",
-                                       "The hall of fame (/x/HISCORE.DAT) is incomplete: it holds only 1 of its 10 entries.",
-                                       "Version: " BIMBULA_VERSION " (Win95)"}
-                        << QStringLiteral("settings_banner_en");
+    QTest::newRow("en")
+        << Language::English
+        << QStringList{"You have reached place 3 in the hall of fame!", "About game 007", "+10 holes at random",
+                       "The hall of fame (/x/HISCORE.DAT) is incomplete: it holds only 1 of its 10 entries.",
+                       "Version: " BIMBULA_VERSION " (Win95)"}
+        << QStringLiteral("settings_banner_en");
 }
 
 void WordsTest::dialogsSpeakTheLanguage()
@@ -369,8 +384,8 @@ void WordsTest::dialogsSpeakTheLanguage()
         const ModalAnswer answer(read("prizeText"));
         f.windows->prize().showPrize(QIcon(), TenHolesGift);
     }
-    shown << FileProblemText::message({FileProblem::Step::Incomplete, DataFile::HallOfFameFile,
-                                       QStringLiteral("/x/HISCORE.DAT"), 0, 1, {}})
+    shown << FileProblemText::message(
+        {FileProblem::Step::Incomplete, DataFile::HallOfFameFile, QStringLiteral("/x/HISCORE.DAT"), 0, 1, {}})
           << child<QLabel>(f.windows->about(), "versionLabel")->text();
     QCOMPARE(shown, texts);
 

@@ -10,20 +10,28 @@
 BallLook ballLook(int colour)
 {
     switch (colour) {
-    case 1: return {QColor(254, 250, 120), QColor(204, 198, 60), Marbling::Swirl, 11};
-    case 2: return {QColor(140, 236, 120), QColor(72, 184, 78), Marbling::Stripes, 22};
-    case 3: return {QColor(48, 124, 216), QColor(165, 206, 255), Marbling::Veins, 33};
-    case 4: return {QColor(98, 40, 140), QColor(54, 16, 84), Marbling::Rings, 44};
-    default: return {QColor(186, 24, 24), QColor(255, 130, 105), Marbling::Spots, 55};
+    case 1:
+        return {QColor(254, 250, 120), QColor(204, 198, 60), Marbling::Swirl, 11};
+    case 2:
+        return {QColor(140, 236, 120), QColor(72, 184, 78), Marbling::Stripes, 22};
+    case 3:
+        return {QColor(48, 124, 216), QColor(165, 206, 255), Marbling::Veins, 33};
+    case 4:
+        return {QColor(98, 40, 140), QColor(54, 16, 84), Marbling::Rings, 44};
+    default:
+        return {QColor(186, 24, 24), QColor(255, 130, 105), Marbling::Spots, 55};
     }
 }
 
-BallLook iconLook() { return {QColor(45, 110, 225), QColor(200, 228, 255), Marbling::Veins, 66}; }
+BallLook iconLook()
+{
+    return {QColor(45, 110, 225), QColor(200, 228, 255), Marbling::Veins, 66};
+}
 
 namespace {
 
 // How much of the marbling colour shows at a point of the sphere (z towards the viewer).
-float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed, const BallDetail &detail)
+float marbling(Marbling pattern, const Vec3& n, std::uint32_t seed, const BallDetail& detail)
 {
     const float wobble = (noise::fractal(n.x * 2 + 5, n.y * 2 + 5, n.z * 2 + 5, seed, 3) - 0.5f) * detail.wobble;
     switch (pattern) {
@@ -39,7 +47,8 @@ float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed, const BallDe
     case Marbling::Veins: {
         const float v = std::sin(3.2f * n.x + 2.0f * n.y + 7 * wobble);
         const float haze = noise::fractal(n.x * 3 + 1, n.y * 3 + 1, n.z * 3 + 1, seed + 7, 3);
-        return std::max(std::pow(1 - std::abs(v), detail.veinSharpness), 0.45f * detail.haze * smoothstep(0.45f, 0.8f, haze));
+        return std::max(std::pow(1 - std::abs(v), detail.veinSharpness),
+                        0.45f * detail.haze * smoothstep(0.45f, 0.8f, haze));
     }
     case Marbling::Spots: {
         const float d = noise::cellular(n.x * 2.3f + 9, n.y * 2.3f + 9, n.z * 2.3f + 9, seed);
@@ -54,9 +63,9 @@ float marbling(Marbling pattern, const Vec3 &n, std::uint32_t seed, const BallDe
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-void paintBall(QPainter &painter, qreal scale, const QRectF &box, const BallLook &look, const BallDetail &detail)
+void paintBall(QPainter& painter, qreal scale, const QRectF& box, const BallLook& look, const BallDetail& detail)
 {
     const QPointF centre = box.center();
     const float radius = float(box.width() / 2);

@@ -25,12 +25,12 @@ BallLook iconLook();
 // The defaults are the board's and the window icon's; the smallest theme icons keep a
 // few calm veins and a firm outline, or they turn to noise against the panel.
 struct BallDetail {
-    float wobble = 1;   // how far the marbling wanders, times the pattern's own
-    float haze = 1;     // the cloud between the veins, times the pattern's own
+    float wobble = 1;            // how far the marbling wanders, times the pattern's own
+    float haze = 1;              // the cloud between the veins, times the pattern's own
     float veinSharpness = 2.5f;  // higher: thinner veins
-    qreal rim = 0;      // outline width in logical pixels; 0: from the ball's size
+    qreal rim = 0;               // outline width in logical pixels; 0: from the ball's size
     qreal rimAlpha = 0.75;
     int rimDarkness = 320;  // as QColor::darker() takes it
 };
 
-void paintBall(QPainter &painter, qreal scale, const QRectF &box, const BallLook &look, const BallDetail &detail = {});
+void paintBall(QPainter& painter, qreal scale, const QRectF& box, const BallLook& look, const BallDetail& detail = {});

@@ -10,7 +10,7 @@
 namespace {
 
 // Blue letters, lighter at the top of the line than at its foot.
-ChiselStyle blueLettering(const QRectF &bounds, qreal bevel)
+ChiselStyle blueLettering(const QRectF& bounds, qreal bevel)
 {
     ChiselStyle style;
     const Rgb top = Rgb::of(QColor(112, 170, 255));
@@ -27,9 +27,9 @@ ChiselStyle blueLettering(const QRectF &bounds, qreal bevel)
     return style;
 }
 
-} // namespace
+}  // namespace
 
-void paintProductBanner(QPainter &p, qreal scale)
+void paintProductBanner(QPainter& p, qreal scale)
 {
     const QSize size(300, 100);
     paintSky(p, scale, size, 7);
@@ -38,8 +38,8 @@ void paintProductBanner(QPainter &p, qreal scale)
     const QPainterPath name = fonts::centredText(QStringLiteral("BIMBULA"), 40, QRectF(0, 4, 289, 58));
     paintChiselled(p, scale, size, name, blueLettering(name.boundingRect(), 3.4));
 
-    const QPainterPath maker =
-        fonts::centredText(QStringLiteral("Bimbula Team \u00B7 2026"), 8.5, QRectF(0, 78, 300, 16));
+    const QPainterPath maker = fonts::centredText(QStringLiteral("Bimbula Team \u00B7 2026"), 8.5,
+                                                  QRectF(0, 78, 300, 16));
     p.setPen(QPen(QColor(255, 255, 255, 170), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(maker);
@@ -48,7 +48,7 @@ void paintProductBanner(QPainter &p, qreal scale)
     p.drawPath(maker);
 }
 
-void paintLogo(QPainter &p, qreal scale)
+void paintLogo(QPainter& p, qreal scale)
 {
     const QSize size(120, 40);
     const QRectF area(QPointF(0, 0), QSizeF(size));
@@ -78,7 +78,7 @@ void paintLogo(QPainter &p, qreal scale)
     paintChiselled(p, scale, size, letters, style);
 }
 
-void paintSettingsBanner(QPainter &p, qreal scale, const QString &caption)
+void paintSettingsBanner(QPainter& p, qreal scale, const QString& caption)
 {
     const QSize size(201, 41);
     paintSky(p, scale, size, 9);

@@ -11,7 +11,7 @@ struct Grid {
     std::vector<float> values;
 
     Grid(int w, int h, float fill) : width(w), height(h), values(size_t(w) * h, fill) {}
-    float &at(int x, int y) { return values[size_t(y) * width + x]; }
+    float& at(int x, int y) { return values[size_t(y) * width + x]; }
     float get(int x, int y) const
     {
         x = std::clamp(x, 0, width - 1);
@@ -20,7 +20,7 @@ struct Grid {
     }
 };
 
-QImage coverage(QSize device, qreal scale, const QPainterPath &path)
+QImage coverage(QSize device, qreal scale, const QPainterPath& path)
 {
     QImage mask(device, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
@@ -33,15 +33,13 @@ QImage coverage(QSize device, qreal scale, const QPainterPath &path)
 
 // Squared Euclidean distance of one line of samples to the nearest zero (Felzenszwalb
 // and Huttenlocher's lower envelope of parabolas).
-void distanceLine(std::vector<float> &f)
+void distanceLine(std::vector<float>& f)
 {
     const int n = int(f.size());
     std::vector<float> d(n), z(n + 1);
     std::vector<int> v(n);
     const float inf = std::numeric_limits<float>::infinity();
-    auto meet = [&](int q, int p) {
-        return ((f[q] + float(q) * q) - (f[p] + float(p) * p)) / (2.0f * q - 2.0f * p);
-    };
+    auto meet = [&](int q, int p) { return ((f[q] + float(q) * q) - (f[p] + float(p) * p)) / (2.0f * q - 2.0f * p); };
     int k = 0;
     v[0] = 0;
     z[0] = -inf;
@@ -67,7 +65,7 @@ void distanceLine(std::vector<float> &f)
 }
 
 // Distance of every inside pixel to the outside, in device pixels.
-Grid distanceInside(const QImage &mask)
+Grid distanceInside(const QImage& mask)
 {
     const int w = mask.width(), h = mask.height();
     const float big = float(w * w + h * h);
@@ -134,7 +132,7 @@ QImage blurred(QImage image, int radius)
 
 // A 3 × 3 average takes the pixel steps out of the distance field, so the direction
 // of each slope comes out even.
-Grid smoothed(const Grid &grid)
+Grid smoothed(const Grid& grid)
 {
     Grid out = grid;
     for (int y = 0; y < grid.height; ++y) {
@@ -149,8 +147,8 @@ Grid smoothed(const Grid &grid)
     return out;
 }
 
-void paintShadow(QPainter &painter, qreal scale, QSize logicalSize, const QPainterPath &letters,
-                 const ChiselStyle &style)
+void paintShadow(QPainter& painter, qreal scale, QSize logicalSize, const QPainterPath& letters,
+                 const ChiselStyle& style)
 {
     const QSize device = logicalSize * scale;
     QImage shadow = blurred(coverage(device, scale, letters.translated(style.shadowOffset)),
@@ -162,16 +160,16 @@ void paintShadow(QPainter &painter, qreal scale, QSize logicalSize, const QPaint
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(logicalSize)), shadow);
 }
 
-} // namespace
+}  // namespace
 
-void paintChiselled(QPainter &painter, qreal scale, QSize logicalSize, const QPainterPath &letters,
-                    const ChiselStyle &style)
+void paintChiselled(QPainter& painter, qreal scale, QSize logicalSize, const QPainterPath& letters,
+                    const ChiselStyle& style)
 {
     if (style.shadow.alpha() > 0)
         paintShadow(painter, scale, logicalSize, letters, style);
     if (style.outline.alpha() > 0)
-        painter.strokePath(letters, QPen(style.outline, style.outlineWidth, Qt::SolidLine, Qt::RoundCap,
-                                         Qt::RoundJoin));
+        painter.strokePath(letters,
+                           QPen(style.outline, style.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     const QSize device = logicalSize * scale;
     const QImage mask = coverage(device, scale, letters);

@@ -15,7 +15,7 @@ QString boldSansFamily()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString &wanted : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        for (const QString& wanted : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
             if (installed.contains(wanted))
                 return wanted;
         }
@@ -39,9 +39,9 @@ QFont designFont()
     return font;
 }
 
-} // namespace
+}  // namespace
 
-QPainterPath centredText(const QString &text, qreal capHeight, const QRectF &box)
+QPainterPath centredText(const QString& text, qreal capHeight, const QRectF& box)
 {
     const QFont font = designFont();
     QPainterPath path;
@@ -53,4 +53,4 @@ QPainterPath centredText(const QString &text, qreal capHeight, const QRectF &box
     return path;
 }
 
-} // namespace fonts
+}  // namespace fonts

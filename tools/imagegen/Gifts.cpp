@@ -32,7 +32,7 @@ QLinearGradient gold(qreal left, qreal right)
 }
 
 // The lower half of an ellipse: the visible edge of a hoop round a cylinder.
-QPainterPath hoop(const QRectF &ellipse)
+QPainterPath hoop(const QRectF& ellipse)
 {
     QPainterPath path;
     path.arcMoveTo(ellipse, 180);
@@ -40,7 +40,7 @@ QPainterPath hoop(const QRectF &ellipse)
     return path;
 }
 
-void paintRadiationSign(QPainter &p, QPointF centre, qreal radius)
+void paintRadiationSign(QPainter& p, QPointF centre, qreal radius)
 {
     p.setPen(QPen(kInk, 0.5));
     p.setBrush(QColor(255, 214, 20));
@@ -62,7 +62,7 @@ void paintRadiationSign(QPainter &p, QPointF centre, qreal radius)
     p.drawPath(blades);
 }
 
-void paintBarrel(QPainter &p)
+void paintBarrel(QPainter& p)
 {
     const qreal left = 3.8, right = 20.2, top = 4.5, bottom = 21.5, ry = 2.2;
     const qreal w = right - left;
@@ -102,7 +102,7 @@ void paintBarrel(QPainter &p)
     paintRadiationSign(p, QPointF(12, 13.2), 5.2);
 }
 
-void paintDisc(QPainter &p, const QString &digit)
+void paintDisc(QPainter& p, const QString& digit)
 {
     const QPointF centre(12, 12.5);
     QRadialGradient face(centre, 10.5, centre + QPointF(-3.5, -4));
@@ -129,7 +129,7 @@ void paintDisc(QPainter &p, const QString &digit)
     p.drawPath(figure);
 }
 
-void paintCoffeeBean(QPainter &p)
+void paintCoffeeBean(QPainter& p)
 {
     p.save();
     p.translate(12, 12.5);
@@ -159,7 +159,7 @@ void paintCoffeeBean(QPainter &p)
     p.restore();
 }
 
-void paintSparkle(QPainter &p, QPointF at, qreal size)
+void paintSparkle(QPainter& p, QPointF at, qreal size)
 {
     QPainterPath star;
     star.moveTo(at + QPointF(0, -size));
@@ -172,7 +172,7 @@ void paintSparkle(QPainter &p, QPointF at, qreal size)
     p.drawPath(star);
 }
 
-void paintChest(QPainter &p)
+void paintChest(QPainter& p)
 {
     const qreal left = 2.5, right = 21.5, seam = 11.5, bottom = 22;
     QPainterPath lid;
@@ -236,7 +236,7 @@ void paintChest(QPainter &p)
     paintSparkle(p, QPointF(4.5, 16.5), 1.6);
 }
 
-void paintLog(QPainter &p, qreal angle)
+void paintLog(QPainter& p, qreal angle)
 {
     p.save();
     p.translate(12, 20.3);
@@ -253,7 +253,7 @@ void paintLog(QPainter &p, qreal angle)
     p.restore();
 }
 
-void paintCampFire(QPainter &p)
+void paintCampFire(QPainter& p)
 {
     QRadialGradient glow(QPointF(12, 15), 11.5);
     glow.setColorAt(0, QColor(255, 176, 60, 150));
@@ -294,11 +294,11 @@ void paintCampFire(QPainter &p)
     paintLog(p, -17);
 
     p.setBrush(QColor(255, 206, 90));
-    for (const QPointF &spark : {QPointF(6.8, 6), QPointF(18, 4.6), QPointF(15.4, 2)})
+    for (const QPointF& spark : {QPointF(6.8, 6), QPointF(18, 4.6), QPointF(15.4, 2)})
         p.drawEllipse(spark, 0.6, 0.6);
 }
 
-void paintCrate(QPainter &p)
+void paintCrate(QPainter& p)
 {
     const QRectF outer(2.5, 3.5, 19, 19);
     const QRectF inner = outer.adjusted(3, 3, -3, -3);
@@ -339,7 +339,7 @@ void paintCrate(QPainter &p)
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 40, 26));
-    for (const QPointF &nail : {outer.topLeft() + QPointF(1.5, 1.5), outer.topRight() + QPointF(-1.5, 1.5),
+    for (const QPointF& nail : {outer.topLeft() + QPointF(1.5, 1.5), outer.topRight() + QPointF(-1.5, 1.5),
                                 outer.bottomLeft() + QPointF(1.5, -1.5), outer.bottomRight() + QPointF(-1.5, -1.5)})
         p.drawEllipse(nail, 0.65, 0.65);
 
@@ -348,17 +348,31 @@ void paintCrate(QPainter &p)
     p.drawRect(outer);
 }
 
-} // namespace
+}  // namespace
 
-void paintGift(QPainter &painter, int code)
+void paintGift(QPainter& painter, int code)
 {
     switch (code) {
-    case 10: paintBarrel(painter); break;
-    case 11: paintDisc(painter, QStringLiteral("3")); break;
-    case 12: paintDisc(painter, QStringLiteral("5")); break;
-    case 13: paintCoffeeBean(painter); break;
-    case 14: paintChest(painter); break;
-    case 15: paintCampFire(painter); break;
-    default: paintCrate(painter); break;
+    case 10:
+        paintBarrel(painter);
+        break;
+    case 11:
+        paintDisc(painter, QStringLiteral("3"));
+        break;
+    case 12:
+        paintDisc(painter, QStringLiteral("5"));
+        break;
+    case 13:
+        paintCoffeeBean(painter);
+        break;
+    case 14:
+        paintChest(painter);
+        break;
+    case 15:
+        paintCampFire(painter);
+        break;
+    default:
+        paintCrate(painter);
+        break;
     }
 }

@@ -18,9 +18,9 @@ QLinearGradient steel(qreal left, qreal right)
     return g;
 }
 
-} // namespace
+}  // namespace
 
-void paintBulb(QPainter &p)
+void paintBulb(QPainter& p)
 {
     const QPointF centre(8, 6.2);
     QRadialGradient halo(centre, 8);
@@ -51,8 +51,8 @@ void paintBulb(QPainter &p)
 
     p.setPen(QPen(QColor(190, 100, 0), 0.6));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(6.8, 8.6), QPointF(7.4, 6.8), QPointF(8, 8.2), QPointF(8.6, 6.8),
-                              QPointF(9.2, 8.6)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(6.8, 8.6), QPointF(7.4, 6.8), QPointF(8, 8.2), QPointF(8.6, 6.8), QPointF(9.2, 8.6)}));
 
     p.setPen(QPen(QColor(60, 62, 66), 0.7));
     p.setBrush(steel(6.2, 9.8));
@@ -63,7 +63,7 @@ void paintBulb(QPainter &p)
     p.drawRoundedRect(QRectF(7, 14.3, 2, 1.2), 0.5, 0.5);
 }
 
-void paintLoudspeaker(QPainter &p)
+void paintLoudspeaker(QPainter& p)
 {
     QPainterPath speaker;
     speaker.addRect(QRectF(1.5, 5.5, 3, 5));
@@ -85,7 +85,7 @@ void paintLoudspeaker(QPainter &p)
     }
 }
 
-void paintPencil(QPainter &p)
+void paintPencil(QPainter& p)
 {
     p.save();
     p.translate(8, 8);
@@ -124,7 +124,7 @@ void paintPencil(QPainter &p)
     p.restore();
 }
 
-void paintNoEntry(QPainter &p)
+void paintNoEntry(QPainter& p)
 {
     const QPointF centre(8, 8);
     p.setPen(Qt::NoPen);
@@ -142,10 +142,10 @@ void paintNoEntry(QPainter &p)
     p.drawEllipse(centre, 7.3, 7.3);
 }
 
-void paintRightArrow(QPainter &p)
+void paintRightArrow(QPainter& p)
 {
-    const QPolygonF arrow({QPointF(1.5, 5.5), QPointF(8.5, 5.5), QPointF(8.5, 2), QPointF(14.5, 8),
-                           QPointF(8.5, 14), QPointF(8.5, 10.5), QPointF(1.5, 10.5)});
+    const QPolygonF arrow({QPointF(1.5, 5.5), QPointF(8.5, 5.5), QPointF(8.5, 2), QPointF(14.5, 8), QPointF(8.5, 14),
+                           QPointF(8.5, 10.5), QPointF(1.5, 10.5)});
     QLinearGradient red(0, 2, 0, 14);
     red.setColorAt(0, QColor(255, 120, 96));
     red.setColorAt(0.5, QColor(222, 28, 16));
@@ -155,14 +155,14 @@ void paintRightArrow(QPainter &p)
     p.drawPolygon(arrow);
 }
 
-void paintPlay(QPainter &p)
+void paintPlay(QPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF({QPointF(5.5, 3.5), QPointF(12, 8), QPointF(5.5, 12.5)}));
 }
 
-void paintCheckMark(QPainter &p)
+void paintCheckMark(QPainter& p)
 {
     QPainterPath stroke(QPointF(2.8, 8.4));
     stroke.lineTo(6.3, 11.9);

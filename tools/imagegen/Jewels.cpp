@@ -13,11 +13,16 @@ namespace {
 QColor gemColour(int kind)
 {
     switch (kind) {
-    case 1: return QColor(222, 28, 40);
-    case 2: return QColor(34, 178, 62);
-    case 3: return QColor(246, 214, 30);
-    case 4: return QColor(36, 88, 230);
-    default: return QColor(238, 144, 16);
+    case 1:
+        return QColor(222, 28, 40);
+    case 2:
+        return QColor(34, 178, 62);
+    case 3:
+        return QColor(246, 214, 30);
+    case 4:
+        return QColor(36, 88, 230);
+    default:
+        return QColor(238, 144, 16);
     }
 }
 
@@ -27,7 +32,7 @@ QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
     return centre + QPointF(std::cos(a), std::sin(a)) * radius;
 }
 
-void paintRing(QPainter &p, QPointF centre, qreal outer, qreal inner)
+void paintRing(QPainter& p, QPointF centre, qreal outer, qreal inner)
 {
     QPainterPath ring;
     ring.addEllipse(centre, outer, outer);
@@ -44,15 +49,15 @@ void paintRing(QPainter &p, QPointF centre, qreal outer, qreal inner)
 
 // A round cut seen from above: an octagonal table and eight facets around it, each lit
 // by how much it faces the light.
-void paintGem(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
+void paintGem(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
 {
     const Rgb base = Rgb::of(colour);
     const qreal table = radius * 0.5;
     const qreal lightAngle = 225;
     for (int k = 0; k < 8; ++k) {
         const qreal a0 = 22.5 + 45 * k, a1 = a0 + 45;
-        const QPolygonF facet({onCircle(centre, table, a0), onCircle(centre, table, a1),
-                               onCircle(centre, radius, a1), onCircle(centre, radius, a0)});
+        const QPolygonF facet({onCircle(centre, table, a0), onCircle(centre, table, a1), onCircle(centre, radius, a1),
+                               onCircle(centre, radius, a0)});
         const qreal facing = std::cos(qDegreesToRadians((a0 + a1) / 2 - lightAngle));
         const float light = float(0.72 + 0.42 * facing);
         Rgb c = base * light;
@@ -88,9 +93,9 @@ void paintGem(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
     p.drawPath(star);
 }
 
-} // namespace
+}  // namespace
 
-void paintJewel(QPainter &painter, int kind)
+void paintJewel(QPainter& painter, int kind)
 {
     const QPointF centre(8.5, 8.5);
     paintRing(painter, centre, 8, 5.6);

@@ -21,18 +21,22 @@ float hash(int x, int y, int z, std::uint32_t seed)
     return float(h >> 8) / float(1u << 24);
 }
 
-static float fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-static float lerp(float a, float b, float t) { return a + (b - a) * t; }
+static float fade(float t)
+{
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+static float lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 
 float value(float x, float y, float z, std::uint32_t seed)
 {
     const int x0 = int(std::floor(x)), y0 = int(std::floor(y)), z0 = int(std::floor(z));
     const float fx = fade(x - x0), fy = fade(y - y0), fz = fade(z - z0);
     auto corner = [&](int dx, int dy, int dz) { return hash(x0 + dx, y0 + dy, z0 + dz, seed); };
-    const float near = lerp(lerp(corner(0, 0, 0), corner(1, 0, 0), fx),
-                            lerp(corner(0, 1, 0), corner(1, 1, 0), fx), fy);
-    const float far = lerp(lerp(corner(0, 0, 1), corner(1, 0, 1), fx),
-                           lerp(corner(0, 1, 1), corner(1, 1, 1), fx), fy);
+    const float near = lerp(lerp(corner(0, 0, 0), corner(1, 0, 0), fx), lerp(corner(0, 1, 0), corner(1, 1, 0), fx), fy);
+    const float far = lerp(lerp(corner(0, 0, 1), corner(1, 0, 1), fx), lerp(corner(0, 1, 1), corner(1, 1, 1), fx), fy);
     return lerp(near, far, fz);
 }
 
@@ -69,4 +73,4 @@ float cellular(float x, float y, float z, std::uint32_t seed)
     return best;
 }
 
-} // namespace noise
+}  // namespace noise

@@ -18,4 +18,4 @@ float cellular(float x, float y, float z, std::uint32_t seed);
 // A hash of three integers in 0..1.
 float hash(int x, int y, int z, std::uint32_t seed);
 
-} // namespace noise
+}  // namespace noise

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-QImage render(const Picture &picture, qreal scale)
+QImage render(const Picture& picture, qreal scale)
 {
     const QSize device(qRound(picture.size.width() * scale), qRound(picture.size.height() * scale));
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
@@ -15,10 +15,10 @@ QImage render(const Picture &picture, qreal scale)
     return image;
 }
 
-QImage withoutNeedlessAlpha(const QImage &image)
+QImage withoutNeedlessAlpha(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) != 255)
                 return image;
@@ -27,14 +27,14 @@ QImage withoutNeedlessAlpha(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage shadePixels(QSize logicalSize, qreal scale, const PixelShader &shader)
+QImage shadePixels(QSize logicalSize, qreal scale, const PixelShader& shader)
 {
     const int width = int(std::ceil(logicalSize.width() * scale));
     const int height = int(std::ceil(logicalSize.height() * scale));
     QImage texture(width, height, QImage::Format_ARGB32_Premultiplied);
     static constexpr qreal offsets[2] = {0.25, 0.75};
     for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(texture.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(texture.scanLine(y));
         for (int x = 0; x < width; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
             for (qreal dy : offsets) {
@@ -54,7 +54,7 @@ QImage shadePixels(QSize logicalSize, qreal scale, const PixelShader &shader)
     return texture;
 }
 
-QBrush textureBrush(const QImage &texture, qreal scale)
+QBrush textureBrush(const QImage& texture, qreal scale)
 {
     QBrush brush(texture);
     brush.setTransform(QTransform::fromScale(1 / scale, 1 / scale));

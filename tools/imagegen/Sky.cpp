@@ -4,7 +4,7 @@
 #include "Noise.h"
 #include "Picture.h"
 
-void paintSky(QPainter &painter, qreal scale, QSize logicalSize, std::uint32_t seed)
+void paintSky(QPainter& painter, qreal scale, QSize logicalSize, std::uint32_t seed)
 {
     const Rgb top = Rgb::of(QColor(120, 172, 230));
     const Rgb horizon = Rgb::of(QColor(214, 232, 250));

@@ -11,7 +11,7 @@
 namespace {
 
 const QSize kSize(360, 350);
-constexpr qreal kEdge = 20; // side of a cube, and the hexagon's circumradius
+constexpr qreal kEdge = 20;  // side of a cube, and the hexagon's circumradius
 constexpr std::uint32_t kSeed = 5;
 
 QPointF corner(QPointF centre, qreal degrees)
@@ -22,7 +22,7 @@ QPointF corner(QPointF centre, qreal degrees)
 
 // One face: filled, a dark groove round it and a faint light edge just inside, so the
 // cubes look bevelled.
-void paintFace(QPainter &p, const QPolygonF &face, const QColor &colour)
+void paintFace(QPainter& p, const QPolygonF& face, const QColor& colour)
 {
     const QPointF middle = (face[0] + face[1] + face[2] + face[3]) / 4;
     QLinearGradient shade(face.boundingRect().topLeft(), face.boundingRect().bottomRight());
@@ -33,14 +33,14 @@ void paintFace(QPainter &p, const QPolygonF &face, const QColor &colour)
     p.drawPolygon(face);
 
     QPolygonF inset;
-    for (const QPointF &pt : face)
+    for (const QPointF& pt : face)
         inset << middle + (pt - middle) * 0.86;
     p.setPen(QPen(QColor(255, 240, 255, 34), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(inset);
 }
 
-void paintCube(QPainter &p, QPointF centre, qreal tone)
+void paintCube(QPainter& p, QPointF centre, qreal tone)
 {
     const QPointF top = corner(centre, -90), upperRight = corner(centre, -30), lowerRight = corner(centre, 30);
     const QPointF bottom = corner(centre, 90), lowerLeft = corner(centre, 150), upperLeft = corner(centre, 210);
@@ -52,7 +52,7 @@ void paintCube(QPainter &p, QPointF centre, qreal tone)
     paintFace(p, QPolygonF({centre, upperRight, lowerRight, bottom}), shadeOf(66, 58, 80));
 }
 
-void paintCubes(QPainter &p)
+void paintCubes(QPainter& p)
 {
     const qreal columnStep = kEdge * std::sqrt(3.0), rowStep = kEdge * 1.5;
     for (int row = -1; row * rowStep < kSize.height() + kEdge; ++row) {
@@ -65,7 +65,7 @@ void paintCubes(QPainter &p)
 }
 
 // Mottling and darker corners keep the wall from looking flat.
-void paintGrainAndVignette(QPainter &p, qreal scale)
+void paintGrainAndVignette(QPainter& p, qreal scale)
 {
     const QPointF middle(kSize.width() / 2.0, kSize.height() / 2.0);
     const QImage grain = shadePixels(kSize, scale, [&](QPointF pt) {
@@ -78,7 +78,7 @@ void paintGrainAndVignette(QPainter &p, qreal scale)
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(kSize)), textureBrush(grain, scale));
 }
 
-void softDisc(QPainter &p, QPointF centre, qreal radius, const QColor &inner, const QColor &edge)
+void softDisc(QPainter& p, QPointF centre, qreal radius, const QColor& inner, const QColor& edge)
 {
     QRadialGradient g(centre, radius);
     g.setColorAt(0, inner);
@@ -90,7 +90,7 @@ void softDisc(QPainter &p, QPointF centre, qreal radius, const QColor &inner, co
 
 // A lens flare from a light near the top right, with ghosts along the line through the
 // middle of the picture. Added light, so it brightens without hiding the cubes.
-void paintLensFlare(QPainter &p)
+void paintLensFlare(QPainter& p)
 {
     const QPointF source(292, 54);
     const QPointF middle(180, 170);
@@ -135,16 +135,16 @@ void paintLensFlare(QPainter &p)
                             {1.25, 13, QColor(200, 130, 200, 34)},
                             {1.6, 8, QColor(140, 220, 170, 40)},
                             {2.1, 24, QColor(120, 110, 210, 30)}};
-    for (const Ghost &ghost : ghosts) {
+    for (const Ghost& ghost : ghosts) {
         const QPointF at = source + (middle - source) * ghost.along;
         softDisc(p, at, ghost.radius, withAlpha(ghost.colour, ghost.colour.alphaF() * 0.5), ghost.colour);
     }
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
-void paintWall(QPainter &painter, qreal scale)
+void paintWall(QPainter& painter, qreal scale)
 {
     // The groove colour underneath closes the hairline seams between antialiased faces.
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(kSize)), QColor(40, 32, 52));

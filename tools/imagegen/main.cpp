@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
         std::fputs("usage: imagegen IMAGES_DIR [ICON_THEME_DIR]\n", stderr);
         return 2;
     }
-    auto write = [](const QDir &out, const Picture &picture, qreal scale) {
+    auto write = [](const QDir& out, const Picture& picture, qreal scale) {
         const QString file = out.filePath(picture.name + (scale == 1 ? "" : "@2x") + ".png");
         if (!QDir().mkpath(QFileInfo(file).path()) || !withoutNeedlessAlpha(render(picture, scale)).save(file)) {
             std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(file));
@@ -28,14 +28,14 @@ int main(int argc, char *argv[])
         return true;
     };
 
-    for (const Picture &picture : catalogue()) {
+    for (const Picture& picture : catalogue()) {
         for (qreal scale : {1, 2}) {
             if (!write(QDir(args[1]), picture, scale))
                 return 1;
         }
     }
     if (args.size() == 3) {
-        for (const Picture &picture : iconTheme()) {
+        for (const Picture& picture : iconTheme()) {
             if (!write(QDir(args[2]), picture, 1))
                 return 1;
         }

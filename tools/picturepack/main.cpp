@@ -23,7 +23,7 @@ bool opaque(const QImage& image)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

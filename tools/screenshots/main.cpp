@@ -122,7 +122,8 @@ int main(int argc, char* argv[])
     shots.save(main, QStringLiteral("main"));
     shots.save(windows.hallOfFame(), QStringLiteral("hall_of_fame"));
     for (const char* command : {"aboutAction", "helpAction", "settingsAction"})
-        shots.saveOpened(*main.findChild<QAction*>(QLatin1String(command)), QString::fromLatin1(command).remove("Action"));
+        shots.saveOpened(*main.findChild<QAction*>(QLatin1String(command)),
+                         QString::fromLatin1(command).remove("Action"));
     // The game opens these only as a game goes on; they show what their layouts hold.
     shots.save(windows.name(), QStringLiteral("name"));
     shots.save(windows.statistics(), QStringLiteral("statistics"));
