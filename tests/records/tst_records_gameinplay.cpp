@@ -326,7 +326,9 @@ void GameInPlayFileTest::failedKeepIsToldOnce()
         }
         const std::optional<FileProblem> told = keeper.takeProblem();
         QVERIFY(told);
-        QCOMPARE(*told, (FileProblem{FileProblem::Step::Save, DataFile::GameInPlayFile, gameFile(), EFBIG, 0, {}}));
+        // Qt alone knows a failed write only as an I/O error.
+        const int error = QtFileCode ? EIO : EFBIG;
+        QCOMPARE(*told, (FileProblem{FileProblem::Step::Save, DataFile::GameInPlayFile, gameFile(), error, 0, {}}));
         QVERIFY(!keeper.takeProblem());
     }
     keeper.keep(sample().game);

@@ -322,6 +322,8 @@ void FaultsTest::fileThatCannotBeReplacedIsWrittenInPlace_data()
 // stays whose it was, with its mode and under its inode; nothing is left beside it.
 void FaultsTest::fileThatCannotBeReplacedIsWrittenInPlace()
 {
+    if (QtFileCode)
+        QSKIP("writing in place where a replacement cannot stand in is the system calls' code");
     QFETCH(int, folderMode);
     QFETCH(unsigned, folderOwner);
     QFETCH(unsigned, fileOwner);
@@ -385,6 +387,8 @@ void FaultsTest::folderNearTheLongestPathIsSavedInto_data()
 // written in place, or made in place.
 void FaultsTest::folderNearTheLongestPathIsSavedInto()
 {
+    if (QtFileCode)
+        QSKIP("the temporaries' names near the longest path are the system calls' code's");
     QFETCH(bool, filesThere);
     QTemporaryDir base;
     // Room for "/settings.dat", the longer name, but not for a temporary's ".AbCdEf.tmp" after it.
@@ -424,6 +428,8 @@ void FaultsTest::missingFolderIsMadeOrWhyNotIsTold_data()
 // names why it cannot be made, not that the file is missing.
 void FaultsTest::missingFolderIsMadeOrWhyNotIsTold()
 {
+    if (QtFileCode)
+        QSKIP("why a folder could not be made is told by the system calls' code");
     QFETCH(QString, parent);
     QFETCH(int, error);
     QTemporaryDir base;
