@@ -24,6 +24,8 @@ namespace {
 // empty, as a save killed just after making it leaves it (a few kills in a hundred).
 constexpr std::chrono::milliseconds StaleAfter{250};
 constexpr std::chrono::milliseconds RetryEvery{4};
+// How deep the removal locks of removal locks go that a kill may leave.
+constexpr int RemovalLockLevels = 6;
 
 // QLockFile reads a lock file it finds, which would block on a FIFO; only a regular file or
 // nothing at all is left to it.
@@ -41,10 +43,9 @@ bool freeForALockFile(const QString& path)
 bool clearRemovalLocks(const QString& name, std::chrono::milliseconds olderThan = StaleAfter)
 {
     // Kills at the right moments leave a level with none above it, so each is looked at.
-    constexpr int Deepest = 6;
     QStringList chain;
     QString level = name;
-    for (int depth = 1; depth <= Deepest; ++depth) {
+    for (int depth = 1; depth <= RemovalLockLevels; ++depth) {
         level += QStringLiteral(".rmlock");
         const QFileInfo info(level);
         if (!info.exists() && !info.isSymLink())
@@ -59,6 +60,19 @@ bool clearRemovalLocks(const QString& name, std::chrono::milliseconds olderThan 
             QLockFile(leftover).removeStaleLockFile();
     }
     return true;
+}
+
+// A removal lock is left: a save is removing the lock file, or was killed doing so a moment
+// ago, and its removal lock turns stale soon. Either way the lock file is no stranger's.
+bool removalUnderWay(const QString& name)
+{
+    QString level = name;
+    for (int depth = 1; depth <= RemovalLockLevels; ++depth) {
+        level += QStringLiteral(".rmlock");
+        if (QFileInfo::exists(level))
+            return true;
+    }
+    return false;
 }
 
 qint64 ageInMs(const QString& path)
@@ -103,7 +117,7 @@ SaveLock::SaveLock(const QString& folder, std::chrono::milliseconds wait)
             return;
         // A lock file no live game wrote, old enough to be stale, that QLockFile still could not
         // take: something keeps its flock(), and may keep it for good.
-        const bool stranger = !heldByAGame(*lock) && ageInMs(name) >= StaleAfter.count();
+        const bool stranger = !heldByAGame(*lock) && ageInMs(name) >= StaleAfter.count() && !removalUnderWay(name);
         if (!stranger)
             strangerDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
         else if (strangerDeadline.isForever())
