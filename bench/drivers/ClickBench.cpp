@@ -9,8 +9,10 @@
 #include "ServerClicks.h"
 #include "records/DataFolder.h"
 #include "sound/QtSoundSink.h"
+#include "ui/Fonts.h"
 #include "ui/GameWindows.h"
 #include "ui/MainWindow.h"
+#include "ui/Program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -222,10 +224,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     // Set up as the game's own start-up does, on a data folder of its own.
-    QApplication::setApplicationName(QStringLiteral("Bimbula 3.0"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    setProgramIdentity();
+    QApplication::setFont(pixelFont(11));
     QTemporaryDir data;
     QtSoundSink sound;
     GameWindows windows(sound, DataFolder(data.path()));

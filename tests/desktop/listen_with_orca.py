@@ -138,7 +138,7 @@ def game_window():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "bimbula":
             for window in app:
-                if window.name == "Bimbula 3.0":
+                if window.name.startswith("Bimbula "):
                     return window
     return None
 
