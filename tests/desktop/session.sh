@@ -57,6 +57,9 @@ desktop_start() {
         [ $SECONDS -lt $deadline ] || { echo "FAIL: the window manager did not start"; exit 1; }
         sleep 0.05
     done
+    # It sets a new window's frame extents a little after that; a window shown meanwhile is
+    # centred on a frame it does not have yet.
+    sleep 1
 }
 
 with_accessibility() {
